@@ -1,0 +1,10 @@
+// Sound effects and background music.
+#pragma once
+
+// The one way to play a sample of d_sounds.dat: at the effect volume, centre
+// pan, normal pitch, no loop.
+void play_sound(int sample);
+
+// Called with every sample number play_sound is asked for, before it plays;
+// the simulator and tests use it to see which samples a tick played.
+extern void (*sound_observer)(int sample);

@@ -1,0 +1,8 @@
+#include <allegro.h>
+
+int main()
+{
+    allegro_init();
+    return 0;
+}
+END_OF_MAIN()

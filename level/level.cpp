@@ -1,0 +1,63 @@
+#include "level.h"
+
+#include <cstring>
+#include <string>
+
+#include "current_set.h"
+#include "fatal.h"
+
+LevelHooks level_hooks;
+Level level;
+
+bool is_plain_file_name(const char *name)
+{
+    if (name[0] == '\0' || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
+    return std::strpbrk(name, "/\\") == nullptr;
+}
+
+void Level::clear()
+{
+    clear_cells();
+    start_x = 0;
+    start_y = 0;
+    exit_x = MAP_W - 1;
+    exit_y = MAP_H - 1;
+    background = 1;
+    scroll_vx = 1;
+    scroll_vy = 0;
+    scroll_offset = 0;
+    exit_frame = 0;
+    exit_ticks = 0;
+    restart_pending = 0;
+    restart_latch = 0;
+    block_animations.clear();
+    if (level_hooks.reset_stance) level_hooks.reset_stance();
+}
+
+void Level::load(const char *map_name)
+{
+    // Built first: map_name may be one of the fields the read overwrites.
+    const std::string path = std::string(level_dir) + map_name;
+    const bool plain = is_plain_file_name(map_name);
+
+    clear();
+    if (!plain || read_map_file(path.c_str(), *this) == MapReadResult::not_opened)
+        fatal_error("Could Not load map!\n%s", path.c_str());
+
+    if (level_hooks.place_player) level_hooks.place_player(start_x * TILE_SIZE, start_y * TILE_SIZE);
+    exit_x *= TILE_SIZE;
+    exit_y *= TILE_SIZE;
+    if (level_hooks.drop_ticks) level_hooks.drop_ticks();
+    if (level_hooks.start_appear) level_hooks.start_appear();
+}
+
+void Level::restart()
+{
+    const int kept_offset = scroll_offset;
+    char own_name[TEXT_SIZE];
+    std::memcpy(own_name, file_name, sizeof own_name);
+    load(own_name);
+    scroll_offset = kept_offset;
+    if (level_hooks.drop_ticks) level_hooks.drop_ticks();
+    if (level_hooks.after_restart) level_hooks.after_restart();
+}

@@ -1,0 +1,70 @@
+#include "test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "datafiles.h"
+
+namespace fs = std::filesystem;
+
+namespace mox::test {
+
+std::string repo_path(const std::string &relative) { return std::string(MOX_ROOT) + "/" + relative; }
+
+ScratchDir::ScratchDir()
+{
+    char pattern[] = "/tmp/mox-test-XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    previous_ = fs::current_path().string();
+
+    const fs::path data = fs::path(path_) / "data";
+    fs::create_directories(data / "saves");
+    fs::create_directories(fs::path(path_) / "shots");
+    for (const auto &entry : fs::directory_iterator(repo_path("data"))) {
+        const std::string name = entry.path().filename().string();
+        if (name == "saves" || name == "settings.txt" || name == "ed_settings.txt") continue;
+        if (name == "levels")
+            fs::copy(entry.path(), data / name, fs::copy_options::recursive);
+        else
+            fs::create_symlink(entry.path(), data / name);
+    }
+    fs::current_path(path_);
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+void ScratchDir::write(const std::string &relative, const std::string &contents) const
+{
+    const fs::path p = fs::path(path_) / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << contents;
+}
+
+std::string ScratchDir::read(const std::string &relative) const
+{
+    std::ifstream in(fs::path(path_) / relative, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void load_game_data()
+{
+    if (player_data) return;
+    const std::string previous = fs::current_path().string();
+    fs::current_path(MOX_ROOT);
+    load_game_datafiles();
+    fs::current_path(previous);
+}
+
+} // namespace mox::test
