@@ -1,0 +1,29 @@
+#include "core/back_buffer.h"
+
+#include <allegro.h>
+
+#include "core/screen_size.h"
+#include "fatal.h"
+
+BITMAP *back_buffer = nullptr;
+void (*present_frame)() = copy_back_buffer_to_screen;
+
+void create_back_buffer()
+{
+    back_buffer = create_bitmap(GAME_SCREEN_W, GAME_SCREEN_H);
+    if (!back_buffer) fatal_error("Could not create screen buffer");
+}
+
+void destroy_back_buffer()
+{
+    if (back_buffer) destroy_bitmap(back_buffer);
+    back_buffer = nullptr;
+}
+
+void copy_back_buffer_to_screen()
+{
+    if (!screen || !back_buffer) return;
+    acquire_screen();
+    blit(back_buffer, screen, 0, 0, 0, 0, GAME_SCREEN_W, GAME_SCREEN_H);
+    release_screen();
+}

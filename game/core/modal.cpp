@@ -1,0 +1,20 @@
+#include "core/modal.h"
+
+#include "core/back_buffer.h"
+#include "core/ticks.h"
+
+bool modal_pass(const ModalScreen &screen)
+{
+    bool done = false;
+    while (take_tick())
+        if (!done) done = screen.step();
+    screen.draw(back_buffer);
+    present_frame();
+    return done;
+}
+
+void run_modal(const ModalScreen &screen)
+{
+    while (!modal_pass(screen)) {
+    }
+}

@@ -1,0 +1,24 @@
+// The one modal loop: every modal screen (menus, story scenes, the statistics
+// screen, the transition) is a step function and a draw function, and this
+// helper runs them the way the main loop runs the game.
+#pragma once
+
+#include <functional>
+
+struct BITMAP;
+
+struct ModalScreen {
+    // One logic tick; returns true when the screen is done. Never draws.
+    std::function<bool()> step;
+    // Draws the screen's frame into the back buffer. Changes no state.
+    std::function<void(BITMAP *target)> draw;
+};
+
+// One pass: the step once per pending tick of tick_counter, then one frame
+// drawn into the back buffer and presented. Once the step says done, the
+// pass's remaining ticks are used up without stepping (time spent in a modal
+// screen is never caught up). Returns whether the screen is done.
+bool modal_pass(const ModalScreen &screen);
+
+// Runs passes until the screen is done.
+void run_modal(const ModalScreen &screen);

@@ -1,0 +1,174 @@
+#!/bin/bash
+# Shared helpers for the end-to-end tests of moxquest and moxedit under Xvfb.
+# Source it from a test script; it needs MOX_BIN (the folder holding the
+# programs) and MOX_ROOT (the repository root), which CTest sets.
+#
+#   e2e_start_xvfb            starts Xvfb on the first free display :N and exports DISPLAY
+#   e2e_make_scratch          makes a scratch folder laid out like the repository root and
+#                             sets SCRATCH: data/ links the datafiles, music and patches,
+#                             copies the levels, has an empty saves/ and a windowed
+#                             settings.txt; shots/ exists; a fake xmessage that exits 1
+#                             so fatal messages go to the program's stdout
+#   e2e_start_program NAME [ARGS...]
+#                             starts $MOX_BIN/NAME in $SCRATCH with the fake xmessage first
+#                             on PATH; sets PROGRAM_PID, output in $SCRATCH/stdout, stderr
+#   e2e_find_window TITLE     waits (20 s) for the window named exactly TITLE; sets WINDOW
+#   e2e_hold_key KEY [MS]     holds KEY for MS milliseconds (at least 50, default 100)
+#   e2e_click X Y [BUTTON]    clicks at (X, Y) inside WINDOW (default button 1)
+#   e2e_wait_for_file PATH [SECONDS]
+#                             waits until PATH exists and is no longer growing (default 15 s)
+#   e2e_wait_exit [SECONDS]   waits for the program to end; sets PROGRAM_STATUS
+#   e2e_root_screenshot OUT   saves the whole Xvfb screen to OUT
+#   e2e_pixel FILE X Y        prints the colour at (X, Y) of an image as "R G B" (0..255)
+#   e2e_colour_near "R G B" "R G B" [TOLERANCE]
+#                             true when each component differs by at most TOLERANCE (default 24)
+#   e2e_fail MESSAGE          prints MESSAGE and exits 1 (the trap cleans up)
+#
+# Every process the library starts is recorded and killed by an EXIT trap,
+# also when the test fails; the scratch folder is removed unless E2E_KEEP=1.
+
+set -u
+
+: "${MOX_BIN:?MOX_BIN must name the folder of the built programs}"
+: "${MOX_ROOT:?MOX_ROOT must name the repository root}"
+
+E2E_PIDS=()
+SCRATCH=""
+WINDOW=""
+PROGRAM_PID=""
+PROGRAM_STATUS=""
+
+e2e_cleanup() {
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null
+        wait "${E2E_PIDS[i]}" 2>/dev/null
+    done
+    if [[ -n "$SCRATCH" && "${E2E_KEEP:-0}" != 1 ]]; then
+        rm -rf "$SCRATCH"
+    fi
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n "$SCRATCH" && -f "$SCRATCH/stdout" ]]; then
+        echo "--- program stdout:" >&2; cat "$SCRATCH/stdout" >&2
+        echo "--- program stderr:" >&2; tail -n 20 "$SCRATCH/stderr" >&2
+    fi
+    exit 1
+}
+
+e2e_start_xvfb() {
+    local n pid
+    for ((n = 90; n < 190; n++)); do
+        [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        pid=$!
+        E2E_PIDS+=("$pid")
+        # Another test may have taken the same number a moment earlier: wait
+        # for our server to answer, or move on if it died.
+        local tries
+        for ((tries = 0; tries < 100; tries++)); do
+            if ! kill -0 "$pid" 2>/dev/null; then break; fi
+            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.05
+        done
+    done
+    e2e_fail "no free X display for Xvfb"
+}
+
+e2e_make_scratch() {
+    SCRATCH=$(mktemp -d /tmp/mox-e2e-XXXXXX)
+    mkdir -p "$SCRATCH/data/saves" "$SCRATCH/shots" "$SCRATCH/fakebin"
+    local f
+    for f in "$MOX_ROOT"/data/*.dat "$MOX_ROOT/data/music"; do
+        [[ -e "$f" ]] && ln -s "$f" "$SCRATCH/data/$(basename "$f")"
+    done
+    cp -r "$MOX_ROOT/data/levels" "$SCRATCH/data/levels"
+    # Windowed, effects and music at full volume.
+    printf '255\n255\n1' >"$SCRATCH/data/settings.txt"
+    printf '#!/bin/sh\nexit 1\n' >"$SCRATCH/fakebin/xmessage"
+    chmod +x "$SCRATCH/fakebin/xmessage"
+}
+
+e2e_start_program() {
+    local name=$1
+    shift
+    (cd "$SCRATCH" && PATH="$SCRATCH/fakebin:$PATH" exec "$MOX_BIN/$name" "$@" >"$SCRATCH/stdout" 2>"$SCRATCH/stderr") &
+    PROGRAM_PID=$!
+    E2E_PIDS+=("$PROGRAM_PID")
+}
+
+e2e_find_window() {
+    WINDOW=$(timeout 20 xdotool search --sync --name "^$1\$" 2>/dev/null | head -n 1)
+    [[ -n "$WINDOW" ]] || e2e_fail "no window named '$1'"
+}
+
+e2e_hold_key() {
+    local ms=${2:-100}
+    ((ms < 50)) && ms=50
+    xdotool keydown --window "$WINDOW" "$1"
+    sleep "$(awk -v ms="$ms" 'BEGIN { print ms / 1000 }')"
+    xdotool keyup --window "$WINDOW" "$1"
+}
+
+e2e_click() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2"
+    sleep 0.05
+    xdotool mousedown --window "$WINDOW" "${3:-1}"
+    sleep 0.05
+    xdotool mouseup --window "$WINDOW" "${3:-1}"
+}
+
+e2e_wait_for_file() {
+    local path=$1 limit=${2:-15} waited=0 size=-1 now
+    while ((waited < limit * 20)); do
+        if [[ -e "$path" ]]; then
+            now=$(stat -c %s "$path")
+            [[ "$now" == "$size" && "$now" -gt 0 ]] && return 0
+            size=$now
+        fi
+        sleep 0.05
+        ((waited++))
+    done
+    e2e_fail "file $path did not appear within $limit s"
+}
+
+e2e_wait_exit() {
+    local limit=${1:-15} waited=0
+    while kill -0 "$PROGRAM_PID" 2>/dev/null && ((waited < limit * 20)); do
+        sleep 0.05
+        ((waited++))
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null && e2e_fail "the program did not end within $limit s"
+    wait "$PROGRAM_PID"
+    PROGRAM_STATUS=$?
+}
+
+e2e_root_screenshot() {
+    import -window root "$1" || e2e_fail "could not grab the screen"
+}
+
+e2e_pixel() {
+    /usr/bin/convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- |
+        sed -n 's/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' | head -n 1 |
+        awk '{ printf "%d %d %d\n", $1, $2, $3 }'
+}
+
+e2e_colour_near() {
+    local tolerance=${3:-24}
+    local a b
+    read -r -a a <<<"$1"
+    read -r -a b <<<"$2"
+    local i d
+    for i in 0 1 2; do
+        d=$((a[i] - b[i]))
+        ((d < 0)) && d=$((-d))
+        ((d > tolerance)) && return 1
+    done
+    return 0
+}
