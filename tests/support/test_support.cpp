@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -58,13 +59,20 @@ std::string ScratchDir::read(const std::string &relative) const
     return s.str();
 }
 
-void load_game_data()
+bool load_game_data()
 {
-    if (player_data) return;
+    if (player_data) return true;
+    for (const char *name : {"d_player", "d_tiles", "d_build_tiles", "d_sounds", "d_backgrounds", "d_system",
+                             "d_portraits"})
+        if (!fs::exists(repo_path(std::string("data/") + name + ".dat"))) {
+            ADD_FAILURE() << "data/" << name << ".dat is missing: build the target mox_data first";
+            return false;
+        }
     const std::string previous = fs::current_path().string();
     fs::current_path(MOX_ROOT);
     load_game_datafiles();
     fs::current_path(previous);
+    return true;
 }
 
 } // namespace mox::test

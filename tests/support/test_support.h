@@ -30,7 +30,8 @@ private:
 };
 
 // Loads the game's seven datafiles from the repository's data/ once per test
-// program (headless; the colour depth is already 16).
-void load_game_data();
+// program (headless; the colour depth is already 16). False, with a test
+// failure, when the asset build has not made them.
+bool load_game_data();
 
 } // namespace mox::test

@@ -1,0 +1,191 @@
+// Finding level sets on a real folder tree, reading .nls files and walking
+// level chains.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "current_set.h"
+#include "level.h"
+#include "level_sets.h"
+#include "test_support.h"
+#include "text_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mox::test::ScratchDir;
+
+std::vector<std::string> listed_names()
+{
+    std::vector<std::string> names;
+    for (const LevelSet &s : level_sets) names.push_back(s.name);
+    return names;
+}
+
+TEST(LevelSets, SubfolderSetsComeBeforeTheirFoldersOwnAndTheRootIsNotSearched)
+{
+    ScratchDir dir;
+    dir.write("root.nls", "r.map\nIn the working folder\n");
+    dir.write("packs/outer.nls", "o.map\nOuter\n");
+    dir.write("packs/inner/deeper/deep.nls", "d.map\nDeep\n");
+    dir.write("packs/inner/inner.nls", "i.map\nInner\n");
+    dir.write("packs/.hidden/h.nls", "h.map\nHidden\n");
+    dir.write("packs/readme.txt", "not a set\n");
+    fs::create_directory_symlink(dir.path() + "/packs", dir.path() + "/packs/inner/loop");
+    build_level_set_list();
+    EXPECT_EQ(listed_names(), (std::vector<std::string>{"Deep", "Inner", "Outer"}));
+    ASSERT_EQ(level_sets.size(), 3u);
+    EXPECT_STREQ(level_sets[0].dir, "packs/inner/deeper/");
+    EXPECT_STREQ(level_sets[0].start_map, "d.map");
+    EXPECT_STREQ(level_sets[0].set_file, "deep.nls");
+    EXPECT_STREQ(level_sets[2].dir, "packs/");
+}
+
+TEST(LevelSets, NoSetFilesGivesAnEmptyList)
+{
+    ScratchDir dir;
+    fs::remove_all(dir.path() + "/data");
+    level_sets.push_back(LevelSet());
+    build_level_set_list();
+    EXPECT_TRUE(level_sets.empty());
+}
+
+TEST(LevelSets, DamagedSetFiles)
+{
+    ScratchDir dir;
+    struct Case {
+        const char *what;
+        std::string contents;
+        LevelSetRead result;
+        std::string start_map, name;
+    };
+    const std::vector<Case> cases = {
+        {"complete", "first.map\nMy Set\n", LevelSetRead::ok, "first.map", "My Set"},
+        {"no second line", "first.map\n", LevelSetRead::ok, "first.map", ""},
+        {"no line feed at the end", "first.map\nMy Set", LevelSetRead::ok, "first.map", "My Set"},
+        {"carriage returns kept", "first.map\nMy Set\r\n", LevelSetRead::ok, "first.map", "My Set\r"},
+        {"overlong name cut", "first.map\n" + std::string(400, 'x') + "\n", LevelSetRead::ok, "first.map",
+         std::string(255, 'x')},
+        {"empty file", "", LevelSetRead::unusable, "", ""},
+        {"first map climbs out", "../../secret.map\nSneaky\n", LevelSetRead::unusable, "../../secret.map", "Sneaky"},
+        {"first map in a subfolder", "sub/first.map\nSub\n", LevelSetRead::unusable, "sub/first.map", "Sub"},
+        {"first map is ..", "..\nDots\n", LevelSetRead::unusable, "..", "Dots"},
+    };
+    for (const Case &c : cases) {
+        dir.write("sets/s.nls", c.contents);
+        LevelSet set;
+        EXPECT_EQ(read_level_set_file("sets/s.nls", set), c.result) << c.what;
+        EXPECT_EQ(std::string(set.start_map), c.start_map) << c.what;
+        EXPECT_EQ(std::string(set.name), c.name) << c.what;
+        EXPECT_STREQ(set.dir, "sets/") << c.what;
+    }
+    LevelSet set;
+    EXPECT_EQ(read_level_set_file("sets/none.nls", set), LevelSetRead::not_opened);
+}
+
+TEST(LevelSets, UnusableSetsAreLeftOutOfTheList)
+{
+    ScratchDir dir;
+    dir.write("sets/good.nls", "a.map\nGood\n");
+    dir.write("sets/escape.nls", "../a.map\nEscape\n");
+    dir.write("sets/empty.nls", "");
+    build_level_set_list();
+    EXPECT_EQ(listed_names(), std::vector<std::string>{"Good"});
+}
+
+TEST(LevelSets, ChoosingASetMakesItCurrentAndLoadsItsFirstMap)
+{
+    ScratchDir dir;
+    MapFields m;
+    m.clear_cells();
+    copy_text(m.file_name, sizeof m.file_name, "a.map");
+    copy_text(m.next_map, sizeof m.next_map, "end");
+    m.solid[4][4] = 9;
+    fs::create_directories(dir.path() + "/sets/mine");
+    ASSERT_TRUE(write_map_file("sets/mine/a.map", m));
+    ASSERT_TRUE(write_level_set_file("sets/mine/mine.nls", "a.map", "Mine"));
+    EXPECT_EQ(dir.read("sets/mine/mine.nls"), "a.map\nMine\n");
+    build_level_set_list();
+    ASSERT_EQ(level_sets.size(), 1u);
+    make_set_current(level_sets[0]);
+    EXPECT_STREQ(level_dir, "sets/mine/");
+    EXPECT_STREQ(first_map, "a.map");
+    EXPECT_STREQ(level_set_file, "mine.nls");
+    EXPECT_STREQ(level_set_name, "Mine");
+    EXPECT_EQ(level.solid[4][4], 9);
+    make_default_set_current(true);
+    EXPECT_STREQ(level_dir, "data/levels/original levels/");
+    EXPECT_STREQ(first_map, "level1.map");
+    EXPECT_STREQ(level_set_file, "original");
+    EXPECT_STREQ(level_set_name, "Original Levels");
+}
+
+class ChainWalk : public ::testing::Test {
+protected:
+    void chain(const std::string &file, const std::string &next)
+    {
+        dir.write("chain/" + file, "Name of " + file + "\n" + file + "\n" + next + "\n0\n");
+    }
+    ChainEnd walk(const char *first)
+    {
+        visited.clear();
+        return walk_chain("chain/", first, [this](const char *name) {
+            visited.push_back(name);
+            return true;
+        }, missing, sizeof missing);
+    }
+    ScratchDir dir;
+    std::vector<std::string> visited;
+    char missing[TEXT_SIZE] = "";
+};
+
+TEST_F(ChainWalk, FollowsNextMapsToTheEnd)
+{
+    chain("a.map", "b.map");
+    chain("b.map", "c.map");
+    chain("c.map", "end");
+    EXPECT_EQ(walk("a.map"), ChainEnd::end);
+    EXPECT_EQ(visited, (std::vector<std::string>{"a.map", "b.map", "c.map"}));
+}
+
+TEST_F(ChainWalk, StopsAtAMissingMap)
+{
+    chain("a.map", "gone.map");
+    EXPECT_EQ(walk("a.map"), ChainEnd::missing_map);
+    EXPECT_STREQ(missing, "gone.map");
+}
+
+TEST_F(ChainWalk, StopsWhenTheChainComesBackRound)
+{
+    chain("a.map", "b.map");
+    chain("b.map", "a.map");
+    EXPECT_EQ(walk("a.map"), ChainEnd::loop);
+    EXPECT_EQ(visited, (std::vector<std::string>{"a.map", "b.map"}));
+    chain("self.map", "self.map");
+    EXPECT_EQ(walk("self.map"), ChainEnd::loop);
+}
+
+TEST_F(ChainWalk, RefusesToLeaveTheFolder)
+{
+    dir.write("outside.map", "x\noutside.map\nend\n");
+    chain("a.map", "../outside.map");
+    EXPECT_EQ(walk("a.map"), ChainEnd::missing_map);
+}
+
+TEST_F(ChainWalk, TheVisitorCanStopTheWalk)
+{
+    chain("a.map", "b.map");
+    chain("b.map", "end");
+    const ChainEnd end = walk_chain("chain/", "a.map", [](const char *) { return false; });
+    EXPECT_EQ(end, ChainEnd::stopped);
+}
+
+TEST(LevelSets, TheShippedDefaultSetIsACompleteChain)
+{
+    const std::string dir = mox::test::repo_path("data/levels/original levels/");
+    EXPECT_EQ(walk_chain(dir.c_str(), "level1.map", [](const char *) { return true; }), ChainEnd::end);
+}
+
+} // namespace
