@@ -1,5 +1,6 @@
 #include "map_text.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -133,7 +134,7 @@ bool map_from_text(const std::string &text, MapFields &m, std::string &error)
             std::istringstream in(value);
             std::string ch;
             long long code;
-            if (!(in >> ch >> code) || ch.size() != 1 || code < -1000000000LL || code > 1000000000LL ||
+            if (!(in >> ch >> code) || ch.size() != 1 || code < INT_MIN || code > INT_MAX ||
                 fixed_legend().count(ch[0]) || is_marker(ch[0]) || ch[0] == ';')
                 return fail(i, "expected \"tile: <character> <tile number>\" with a free character");
             legend[ch[0]] = static_cast<int>(code);
