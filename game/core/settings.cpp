@@ -1,5 +1,28 @@
 #include "core/settings.h"
 
-int sound_volume = 255;
-int music_volume = 255;
+#include <allegro.h>
+#include <cstdio>
+
+#include "text_reader.h"
+
+int sound_volume = VOLUME_MAX;
+int music_volume = VOLUME_MAX;
 int windowed = 0;
+
+void read_settings(const char *path)
+{
+    TextReader in(path);
+    if (!in.is_open()) return;
+    int value;
+    if (in.read_int(value)) sound_volume = MID(0, value, VOLUME_MAX);
+    if (in.read_int(value)) music_volume = MID(0, value, VOLUME_MAX);
+    if (in.read_int(value)) windowed = value != 0 ? 1 : 0;
+}
+
+bool write_settings(const char *path)
+{
+    FILE *out = std::fopen(path, "wb");
+    if (!out) return false;
+    const bool written = std::fprintf(out, "%d\n%d\n%d", sound_volume, music_volume, windowed) > 0;
+    return std::fclose(out) == 0 && written;
+}

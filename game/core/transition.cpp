@@ -1,0 +1,30 @@
+#include "core/transition.h"
+
+#include <allegro.h>
+
+#include "cells.h"
+#include "core/modal.h"
+#include "core/random.h"
+#include "data_index.h"
+#include "datafiles.h"
+
+bool BlockWipe::step()
+{
+    const bool done = row > WIPE_LAST_ROW;
+    row++;
+    picture = random_in_range(0, 2) == 0 ? BUILD_STANDING_BLOCK : BUILD_UP_BLOCK;
+    return done;
+}
+
+void BlockWipe::draw(BITMAP *target) const
+{
+    BITMAP *image = data_bitmap(build_tiles_data, picture);
+    if (!image || row < 0) return;  // no tick has chosen a row yet
+    for (int i = 0; i < MAP_W; i++) draw_sprite(target, image, i * TILE_SIZE, row * TILE_SIZE);
+}
+
+void transition()
+{
+    BlockWipe wipe;
+    run_modal({[&wipe] { return wipe.step(); }, [&wipe](BITMAP *target) { wipe.draw(target); }});
+}
