@@ -1,8 +1,79 @@
+// moxedit: the level editor. Start-up in order, then the main loop, which
+// ends only through editor_shutdown.
 #include <allegro.h>
 
-int main()
+#include "datafiles.h"
+#include "editor_loop.h"
+#include "editor_modal.h"
+#include "editor_settings.h"
+#include "editor_shutdown.h"
+#include "editor_state.h"
+#include "editor_ticks.h"
+#include "fatal.h"
+#include "properties.h"
+#include "toolbar.h"
+
+namespace {
+
+void start_allegro()
 {
     allegro_init();
-    return 0;
+    install_keyboard();
+    install_mouse();
+    install_timer();
+    install_editor_tick_timer();
+}
+
+void read_settings(int argc, char **argv)
+{
+    editor.mode_id = read_editor_settings(EDITOR_SETTINGS_FILE);
+    editor.mode_id = apply_editor_arguments(editor.mode_id, argc, argv);
+}
+
+// The first graphics failure ends the program at once: nothing is set up
+// yet and the settings file is not written.
+void start_graphics()
+{
+    set_color_depth(16);
+    if (!set_editor_mode(editor.mode_id))
+        fatal_error("Sorry. Initialization failed!\nYou need at least a \n15bit or 16bit grahpics card");
+    set_fatal_shutdown(editor_shutdown);
+    set_window_title("Mox's Somnara Editor");
+}
+
+void start_sound()
+{
+    reserve_voices(64, -1);
+    set_volume_per_voice(2);
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0)
+        fatal_error("Error initialising sound system\n%s\n", allegro_error);
+}
+
+void create_bitmaps()
+{
+    editor_buffer = create_bitmap(SCREEN_W, SCREEN_H);
+    if (!editor_buffer) fatal_error("Could not create screen buffer");
+    editor_canvas = create_bitmap(MAP_W * TILE_SIZE, MAP_H * TILE_SIZE);
+    if (!editor_canvas) fatal_error("Could not create map canvas");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    start_allegro();
+    read_settings(argc, argv);
+    start_graphics();
+    start_sound();
+    create_bitmaps();
+    load_editor_datafiles();
+    create_properties_panel();
+    create_toolbar();
+
+    for (;;) {
+        while (take_editor_tick()) editor_logic_step();
+        draw_editor_frame();
+        present_editor_frame();
+    }
 }
 END_OF_MAIN()

@@ -1,0 +1,99 @@
+#include "editor_files.h"
+
+#include <allegro.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "editor_map.h"
+#include "editor_modal.h"
+#include "editor_state.h"
+#include "level_sets.h"
+#include "properties.h"
+#include "text_reader.h"
+
+namespace {
+
+// A file that could not be written: says so and waits for a key, so a failed
+// save is never mistaken for a saved one.
+void report_write_failure(const char *title, const char *what, const char *path)
+{
+    editor_modal.clear_screen();
+    editor_modal.show_line(0, 0, title);
+    editor_modal.show_line(0, 10, what);
+    editor_modal.show_line(0, 20, path);
+    editor_modal.show_line(0, 30, "Press Any Key");
+    editor_modal.wait_for_key();
+}
+
+// Cuts path after its last '/', leaving its directory ("" without one: the
+// working directory).
+void cut_to_directory(char *path)
+{
+    char *slash = std::strrchr(path, '/');
+    if (slash)
+        slash[1] = '\0';
+    else
+        path[0] = '\0';
+}
+
+} // namespace
+
+void save_map()
+{
+    copy_text(editor.map_file_path, sizeof editor.map_file_path, editor.last_loaded_path);
+    if (!editor_modal.select_file(" SAVING ", "Save as?", editor.map_file_path, sizeof editor.map_file_path, "map"))
+        return;
+    copy_text(editor_map.file_name, sizeof editor_map.file_name, get_filename(editor.map_file_path));
+    if (!write_map_file(editor.map_file_path, editor_map))
+        report_write_failure(" SAVING ", "Could Not save map!", editor.map_file_path);
+}
+
+void load_map()
+{
+    if (!editor_modal.select_file(" LOADING ", "Load?", editor.map_file_path, sizeof editor.map_file_path, "map"))
+        return;
+    editor_map.clear();
+    copy_text(editor.last_loaded_path, sizeof editor.last_loaded_path, editor.map_file_path);
+    read_map_file(editor.map_file_path, editor_map);
+}
+
+void compile_level_set()
+{
+    const char *title = " Level Set Creator ";
+    editor_modal.clear_screen();
+    editor_modal.show_line(0, 0, title);
+    if (!editor_modal.select_file(title, "First map?", editor.map_file_path, sizeof editor.map_file_path, "map"))
+        return;
+
+    char first[TEXT_SIZE];
+    copy_text(first, sizeof first, get_filename(editor.map_file_path));
+    // The shared path keeps the directory, so the next selector opens there.
+    cut_to_directory(editor.map_file_path);
+    char dir[TEXT_SIZE];
+    copy_text(dir, sizeof dir, editor.map_file_path);
+
+    const ChainEnd end = walk_chain(dir, first, [&dir](const char *map_name) {
+        const std::string line = "Processing: " + std::string(dir) + map_name + "               ";
+        editor_modal.show_line(0, 10, line.c_str());
+        if (!key[KEY_ESC]) return true;
+        editor_modal.wait_key_up(KEY_ESC);
+        return false;
+    });
+    if (end == ChainEnd::stopped) return;
+    // A missing map, and a chain that comes back to a map it passed, which
+    // would never reach "end".
+    if (end != ChainEnd::end) {
+        editor_modal.show_line(0, 20, "Level Set Did Not Compile! Aborting!");
+        editor_modal.show_line(0, 30, "Press Any Key");
+        editor_modal.wait_for_key();
+        return;
+    }
+
+    editor_modal.show_line(0, 20, " Name your level set ");
+    edit_level_set_name();
+    char set_path[TEXT_SIZE] = "";
+    if (!editor_modal.select_file(title, "Save loader as?", set_path, sizeof set_path, "nls")) return;
+    if (!write_level_set_file(set_path, first, editor.level_set_name))
+        report_write_failure(title, "Could Not save level set!", set_path);
+}

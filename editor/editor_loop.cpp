@@ -1,0 +1,114 @@
+#include "editor_loop.h"
+
+#include <allegro.h>
+
+#include "canvas.h"
+#include "data_index.h"
+#include "datafiles.h"
+#include "editor_map.h"
+#include "editor_modal.h"
+#include "editor_state.h"
+#include "fatal.h"
+#include "properties.h"
+#include "quit_window.h"
+#include "toolbar.h"
+
+BITMAP *editor_buffer = nullptr;
+BITMAP *editor_canvas = nullptr;
+
+namespace {
+
+constexpr int TEXT_BACKGROUND = 1;
+
+void toggle_graphics_mode()
+{
+    editor.mode_id = editor.mode_id == MODE_WINDOWED ? MODE_FULLSCREEN : MODE_WINDOWED;
+    if (!editor_modal.set_mode(editor.mode_id))
+        fatal_error("Sorry. You need at least a \n15bit or 16bit grahpics card");
+}
+
+void global_keys()
+{
+    if (editor.esc.pressed(KEY_ESC)) editor.confirm_open = true;
+    if (editor.r.pressed(KEY_R)) editor_map.clear();
+    editor.solid_visible = !key[KEY_Z];
+    editor.scenery_visible = !key[KEY_X];
+    if (editor.l.pressed(KEY_L)) switch_paint_layer();
+    if (editor.g.pressed(KEY_G)) editor.grid_shown = !editor.grid_shown;
+    if (editor.b.pressed(KEY_B)) editor.labels_shown = !editor.labels_shown;
+    if (editor.f.pressed(KEY_F)) toggle_graphics_mode();
+}
+
+void print(BITMAP *target, int x, int y, const char *format, const char *text)
+{
+    textprintf_ex(target, font, x, y, makecol(255, 255, 255), TEXT_BACKGROUND, format, text);
+}
+
+const char *hidden_layer_text()
+{
+    if (!editor.solid_visible && !editor.scenery_visible) return "Hidden Layer: BOTH";
+    if (!editor.solid_visible) return "Hidden Layer: BLOCK";
+    if (!editor.scenery_visible) return "Hidden Layer: TRANS";
+    return nullptr;
+}
+
+void draw_grid(BITMAP *canvas)
+{
+    const int red = makecol(255, 0, 0);
+    for (int i = 0; i < MAP_H; i++) hline(canvas, 0, TILE_SIZE * i, CANVAS_W, red);
+    for (int i = 0; i < MAP_W; i++) vline(canvas, TILE_SIZE * i, 0, CANVAS_H, red);
+}
+
+} // namespace
+
+void editor_logic_step()
+{
+    if (editor.confirm_open) {
+        quit_window_input();
+        return;
+    }
+    if (editor.waiting_for_mouse_release) {
+        if (!(mouse_b & 1)) editor.waiting_for_mouse_release = false;
+        return;
+    }
+    if (editor.waiting_for_teleport_exit) {
+        teleport_destination_input();
+        return;
+    }
+    global_keys();
+    update_properties_looks();
+    update_toolbar_looks();
+    toolbar_input();
+    properties_input();
+    canvas_input();
+}
+
+void draw_editor_frame()
+{
+    BITMAP *buffer = editor_buffer;
+    BITMAP *canvas = editor_canvas;
+    clear_to_color(buffer, 0);
+    clear_to_color(canvas, makecol(255, 100, 100));
+    if (BITMAP *backdrop = data_bitmap(editor_data, ED_BACKDROP)) blit(backdrop, buffer, 0, 0, 0, 0, 800, 600);
+    draw_properties_panel(buffer);
+    draw_map(canvas);
+    if (editor.grid_shown) draw_grid(canvas);
+    blit(canvas, buffer, 0, 0, buffer->w - canvas->w, 0, canvas->w, canvas->h);
+    draw_palette_and_toolbar(buffer);
+    print(buffer, 0, 558, "Map Name: %s", editor_map.name);
+    print(buffer, 384, 580, "Current Map: %s", editor_map.file_name);
+    print(buffer, 384, 590, "Next Map   : %s", editor_map.next_map);
+    if (editor.waiting_for_teleport_exit)
+        print(buffer, 160, 470, "%s", "Use RIGHT mouse button to select the teleport desitnation");
+    if (const char *hidden = hidden_layer_text()) print(buffer, 160, 470, "%s", hidden);
+    if (editor.confirm_open) draw_quit_window(buffer);
+}
+
+void present_editor_frame()
+{
+    acquire_screen();
+    show_mouse(editor_buffer);
+    blit(editor_buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    show_mouse(nullptr);
+    release_screen();
+}

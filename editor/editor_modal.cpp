@@ -1,0 +1,54 @@
+#include "editor_modal.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int TEXT_BACKGROUND = 1;  // the status lines' opaque background pixel
+
+void allegro_clear_screen() { clear_to_color(screen, 0); }
+
+void allegro_show_line(int x, int y, const char *text)
+{
+    textprintf_ex(screen, font, x, y, makecol(255, 255, 255), TEXT_BACKGROUND, "%s", text);
+}
+
+bool allegro_select_file(const char *title, const char *message, char *path, int size, const char *ext)
+{
+    allegro_clear_screen();
+    allegro_show_line(0, 0, title);
+    return file_select_ex(message, path, ext, size, -1, -1) != 0;
+}
+
+void allegro_run_dialog(DIALOG *dialog) { do_dialog(dialog, 0); }
+
+void allegro_wait_for_key()
+{
+    clear_keybuf();
+    readkey();
+}
+
+void allegro_wait_key_up(int scancode)
+{
+    while (key[scancode]) {
+        if (keyboard_needs_poll()) poll_keyboard();
+        rest(1);
+    }
+}
+
+} // namespace
+
+bool set_editor_mode(int mode_id)
+{
+    if (set_gfx_mode(mode_id, 800, 600, 0, 0) == 0) return true;
+    set_color_depth(15);
+    return set_gfx_mode(mode_id, 800, 600, 0, 0) == 0;
+}
+
+EditorModal allegro_editor_modal()
+{
+    return {allegro_select_file, allegro_run_dialog, allegro_clear_screen, allegro_show_line,
+            allegro_wait_for_key, allegro_wait_key_up, set_editor_mode};
+}
+
+EditorModal editor_modal = allegro_editor_modal();

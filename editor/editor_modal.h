@@ -1,0 +1,33 @@
+// The editor's modal excursions (file selectors, text dialogs, key waits,
+// text written straight to the screen, graphics mode switches) behind one
+// table of functions. The program uses the Allegro versions; the tests put
+// their own in, so the logic around each excursion runs headless.
+#pragma once
+
+struct DIALOG;
+
+struct EditorModal {
+    // Clears the screen, writes title at (0, 0) and runs the file selector
+    // on path (capacity size, filtered by ext). True when a file was chosen.
+    bool (*select_file)(const char *title, const char *message, char *path, int size, const char *ext);
+    // Runs a text dialog until Return or Escape.
+    void (*run_dialog)(DIALOG *dialog);
+    // Clears the screen to black.
+    void (*clear_screen)();
+    // Writes one line of text on the screen (default font, white on colour 1).
+    void (*show_line)(int x, int y, const char *text);
+    // Empties the key buffer and waits for a key press.
+    void (*wait_for_key)();
+    // Waits until the key is up.
+    void (*wait_key_up)(int scancode);
+    // Switches to the mode (800x600, 16 bits, then 15); false if both fail.
+    bool (*set_mode)(int mode_id);
+};
+
+extern EditorModal editor_modal;
+
+// The Allegro versions, which editor_modal starts with.
+EditorModal allegro_editor_modal();
+
+// Tries 800x600 at the current colour depth, then at 15 bits.
+bool set_editor_mode(int mode_id);

@@ -1,0 +1,36 @@
+#include "editor_settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "editor_state.h"
+
+int read_editor_settings(const char *path)
+{
+    FILE *f = std::fopen(path, "rb");
+    if (!f) return MODE_WINDOWED;
+    char bytes[5] = {};
+    const size_t n = std::fread(bytes, 1, 4, f);
+    const bool error = std::ferror(f);
+    std::fclose(f);
+    if (error) return MODE_WINDOWED;
+    bytes[n] = '\0';
+    // Any other driver id would make the graphics mode fail at start-up.
+    const int mode = std::atoi(bytes);
+    return mode == MODE_FULLSCREEN ? MODE_FULLSCREEN : MODE_WINDOWED;
+}
+
+int apply_editor_arguments(int mode_id, int argc, const char *const *argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "-f") == 0) return MODE_FULLSCREEN;
+    return mode_id;
+}
+
+void write_editor_settings(const char *path, int mode_id)
+{
+    FILE *f = std::fopen(path, "wb");
+    if (!f) return;
+    std::fprintf(f, "%d", mode_id);
+    std::fclose(f);
+}

@@ -1,0 +1,22 @@
+#include "editor_shutdown.h"
+
+#include <allegro.h>
+#include <cstdlib>
+
+#include "datafiles.h"
+#include "editor_loop.h"
+#include "editor_map.h"
+#include "editor_settings.h"
+#include "editor_state.h"
+
+void editor_shutdown()
+{
+    if (editor_buffer) destroy_bitmap(editor_buffer);
+    editor_buffer = nullptr;
+    if (editor_canvas) destroy_bitmap(editor_canvas);
+    editor_canvas = nullptr;
+    unload_editor_datafiles();
+    editor_map.teleports.clear();
+    write_editor_settings(EDITOR_SETTINGS_FILE, editor.mode_id);
+    std::exit(1);
+}

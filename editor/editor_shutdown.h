@@ -1,0 +1,7 @@
+// The editor's one way out, for a normal quit and for every fatal error once
+// the graphics mode is set.
+#pragma once
+
+// Releases everything, writes data/ed_settings.txt and ends the process with
+// status 1.
+[[noreturn]] void editor_shutdown();

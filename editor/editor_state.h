@@ -1,0 +1,82 @@
+// Editor-wide state: switches, key latches, the editing tool and the paths
+// shared by the file selectors. One instance, `editor`.
+#pragma once
+
+#include "map_file.h"
+
+// The tool applied by a left click on the canvas. The numbers are the
+// editor's own and never stored; 9 is unused.
+enum EditorTool {
+    TOOL_TILE = 0,
+    TOOL_ALL_RESTRICTION = 1,
+    TOOL_START = 2,
+    TOOL_EXIT = 3,
+    TOOL_ERASER = 4,
+    TOOL_STANDING_RESTRICTION = 5,
+    TOOL_DOWN_RESTRICTION = 6,
+    TOOL_UP_RESTRICTION = 7,
+    TOOL_TELEPORT = 8,
+    TOOL_UP_BLOCK = 10,
+    TOOL_STANDING_BLOCK = 11,
+    TOOL_DOWN_BLOCK = 12,
+    TOOL_CRUMBLING = 13,
+    TOOL_HORIZONTAL_TUNNEL = 14,
+    TOOL_VERTICAL_TUNNEL = 15,
+};
+
+// Makes a key act once per press: pressed() is true on the first tick the
+// key is seen down, and again only after a tick where it was up.
+struct KeyLatch {
+    bool held = false;
+    bool pressed(int scancode);
+    // Swallows the press that is down now (e.g. the Escape that closed a file
+    // selector), so it acts only after the key was seen up.
+    void set() { held = true; }
+};
+
+constexpr int MODE_FULLSCREEN = 1;  // GFX_AUTODETECT_FULLSCREEN
+constexpr int MODE_WINDOWED = 2;    // GFX_AUTODETECT_WINDOWED
+
+constexpr int PALETTE_PAGE_SIZE = 60;  // 4 columns x 15 rows
+
+struct EditorState {
+    int mode_id = MODE_WINDOWED;
+
+    bool confirm_open = false;
+    int confirm_choice = 0;  // 1 = "Yes" highlighted, 0 = "No"; kept between openings
+
+    bool grid_shown = false;
+    bool labels_shown = false;
+    bool solid_visible = true;    // off while Z is held
+    bool scenery_visible = true;  // off while X is held
+    bool paint_scenery = false;   // "Tran" when set, "Norm" otherwise
+
+    KeyLatch esc, r, l, g, b, f;
+    KeyLatch confirm_right, confirm_left, confirm_enter;
+
+    // A teleport was placed and waits for its destination (right click on
+    // the canvas); nothing else runs meanwhile.
+    bool waiting_for_teleport_exit = false;
+    // "No" was clicked in the quit window: the press must not reach the
+    // canvas below it, so input waits until the button is up.
+    bool waiting_for_mouse_release = false;
+
+    int tool = TOOL_TILE;
+    int selected_tile = 0;
+    bool teleport_delete = false;
+    int palette_page = 0;
+    int highlight_column = 0;
+    int highlight_row = 0;
+    int tile_count = 0;          // tiles offered: objects of d_tiles.dat minus the last
+    int highest_background = 0;  // backgrounds 0..highest_background
+
+    char map_file_path[TEXT_SIZE] = "";     // shared by every map file selector
+    char last_loaded_path[TEXT_SIZE] = "";  // the map most recently chosen in "Load?"
+    // d_edit_proc needs (29 + 1) * 4 bytes for 29 characters; 256 is plenty.
+    char level_set_name[TEXT_SIZE] = "Level Set Name";
+};
+
+extern EditorState editor;
+
+// The layer that tile painting and the eraser write ("Norm" or "Tran").
+Layer &paint_layer();

@@ -1,0 +1,104 @@
+#include "quit_window.h"
+
+#include <allegro.h>
+
+#include "data_index.h"
+#include "datafiles.h"
+#include "editor_shutdown.h"
+#include "editor_state.h"
+#include "fatal.h"
+
+namespace {
+
+constexpr int WINDOW_W = 300;
+constexpr int WINDOW_H = 100;
+
+// Fixed places of the two buttons on the 800x600 screen.
+bool pointer_on_yes() { return mouse_x >= 267 && mouse_x <= 378 && mouse_y >= 305 && mouse_y <= 352; }
+bool pointer_on_no() { return mouse_x >= 419 && mouse_x <= 535 && mouse_y >= 305 && mouse_y <= 352; }
+
+void stretch_piece(BITMAP *target, int index, int x, int y, int w, int h)
+{
+    BITMAP *piece = data_bitmap(system_data, index);
+    if (piece) stretch_blit(piece, target, 0, 0, piece->w, piece->h, x, y, w, h);
+}
+
+int piece_w(int index)
+{
+    BITMAP *piece = data_bitmap(system_data, index);
+    return piece ? piece->w : 0;
+}
+
+int piece_h(int index)
+{
+    BITMAP *piece = data_bitmap(system_data, index);
+    return piece ? piece->h : 0;
+}
+
+void corner(BITMAP *target, int index, int x, int y)
+{
+    BITMAP *piece = data_bitmap(system_data, index);
+    if (piece) draw_sprite(target, piece, x, y);
+}
+
+void draw_button(BITMAP *target, FONT *f, bool chosen, int centre_x, const char *label)
+{
+    BITMAP *normal = data_bitmap(system_data, SYS_BUTTON_SELECTED);
+    BITMAP *image = data_bitmap(system_data, chosen ? SYS_BUTTON_SELECTED : SYS_BUTTON);
+    const int bw = normal ? normal->w : 0;
+    const int bh = normal ? normal->h : 0;
+    const int x = centre_x - bw / 2;
+    const int y = target->h / 2;
+    if (image) draw_sprite(target, image, x, y);
+    textprintf_ex(target, f, x + bw / 2 - text_length(f, label) / 2, y + bh / 2 - text_height(f) / 2,
+                  makecol(255, 255, 255), -1, "%s", label);
+}
+
+} // namespace
+
+void quit_window_input()
+{
+    if (editor.confirm_right.pressed(KEY_RIGHT)) editor.confirm_choice = !editor.confirm_choice;
+    if (editor.confirm_left.pressed(KEY_LEFT)) editor.confirm_choice = !editor.confirm_choice;
+    if (editor.confirm_enter.pressed(KEY_ENTER)) {
+        if (editor.confirm_choice == 1) editor_shutdown();
+        editor.confirm_open = false;
+        return;
+    }
+    if (!(mouse_b & 1)) return;
+    if (pointer_on_yes()) editor_shutdown();
+    if (pointer_on_no()) {
+        editor.confirm_open = false;
+        editor.waiting_for_mouse_release = true;
+    }
+}
+
+void draw_quit_window(BITMAP *target)
+{
+    BITMAP *window = create_bitmap(WINDOW_W, WINDOW_H);
+    if (!window) fatal_error("Could not create confirmation\nwindow bitmap!");
+    clear_to_color(window, makecol(141, 147, 197));
+    FONT *f = data_font(system_data, SYS_FONT_MAIN);
+    if (!f) f = font;
+    const char *question = "Are You Sure?";
+    textprintf_ex(window, f, WINDOW_W / 2 - text_length(f, question) / 2, 5, makecol(255, 255, 255), -1, "%s",
+                  question);
+
+    // The buffer has the screen's size.
+    const int x = target->w / 2 - WINDOW_W / 2;
+    const int y = target->h / 2 - WINDOW_H / 2;
+    const int lw = piece_w(SYS_FRAME_LEFT), th = piece_h(SYS_FRAME_TOP), bh = piece_h(SYS_FRAME_BOTTOM);
+    stretch_piece(target, SYS_FRAME_LEFT, x - lw, y, lw, WINDOW_H);
+    stretch_piece(target, SYS_FRAME_RIGHT, x + WINDOW_W, y, piece_w(SYS_FRAME_RIGHT), WINDOW_H);
+    stretch_piece(target, SYS_FRAME_TOP, x, y - th, WINDOW_W, th);
+    stretch_piece(target, SYS_FRAME_BOTTOM, x, y + WINDOW_H, WINDOW_W, bh);
+    corner(target, SYS_FRAME_TOP_LEFT, x - piece_w(SYS_FRAME_TOP_LEFT), y - piece_h(SYS_FRAME_TOP_LEFT));
+    corner(target, SYS_FRAME_BOTTOM_LEFT, x - piece_w(SYS_FRAME_BOTTOM_LEFT), y + WINDOW_H);
+    corner(target, SYS_FRAME_TOP_RIGHT, x + WINDOW_W, y - piece_h(SYS_FRAME_TOP_RIGHT));
+    corner(target, SYS_FRAME_BOTTOM_RIGHT, x + WINDOW_W, y + WINDOW_H);
+
+    blit(window, target, 0, 0, x, y, WINDOW_W, WINDOW_H);
+    draw_button(target, f, editor.confirm_choice == 1, target->w / 2 - WINDOW_W / 4, "Yes");
+    draw_button(target, f, editor.confirm_choice == 0, target->w / 2 + WINDOW_W / 4, "No");
+    destroy_bitmap(window);
+}
