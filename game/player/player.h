@@ -1,0 +1,132 @@
+// Mox: his movement, teleports, crumbling blocks, the level exit and the
+// building of blocks. One logic tick is Player::update; drawing reads the
+// state only. Flags hold 0 (off) or -1 (on); facing is 0 right, 1 left.
+#pragma once
+
+#include <allegro.h>
+
+// Statistics of the current level, shown after it and set to 0 then.
+struct GameStats {
+    int blocks_created = 0;
+    int blocks_destroyed = 0;
+    int play_ticks = 0;
+    int play_seconds = 0;
+    int play_minutes = 0;
+    int play_hours = 0;
+    int steps_taken = 0;
+    int restarts = 0;
+};
+
+constexpr int PLAYER_WALK_FRAMES = 7;
+constexpr int PLAYER_FADE_FRAMES = 7;
+
+class Player {
+public:
+    int x = 0, y = 0;          // pixel position of the top-left corner
+    int turn_counter = 0;      // ticks a direction key has been held
+    int turn_delay = 6;        // a step starts only once turn_counter exceeds it
+    int step_progress = 0;     // pixels moved in the current step or rise
+    int rising = 0;            // being lifted onto a new Up Block
+    int facing = 0;            // 0 right, 1 left
+    int ducking = 0, looking_up = 0;
+    int walking = 0;           // a one-cell step is under way
+    int falling = 0;
+    int walk_ticks = 0, walk_frame = 0, walk_frame_ticks = 6;
+    int fade_ticks = 0, fade_frame = 0, fade_frame_ticks = 7, fade_frame_count = 0;
+    int fading_out = 0, fading_in = 0, fading = 0;
+    int blink_ticks = 0, blink_length = 10, blink_interval = 300, blinking = 0;
+    int box_left = 0, box_right = 0, box_top = 0, box_bottom = 0;
+    int speed = 2;             // pixels per tick walking, falling and rising
+    BITMAP *duck_image = nullptr, *look_up_image = nullptr, *rise_image = nullptr, *stand_image = nullptr;
+    BITMAP *walk_images[PLAYER_WALK_FRAMES] = {};
+    BITMAP *fall_image = nullptr;
+    BITMAP *fade_images[PLAYER_FADE_FRAMES] = {};
+    int teleporting = 0;
+    int teleport_x = 0, teleport_y = 0;  // pixel position of the teleport's exit
+    int alpha = 255, alpha_step = 6;     // translucency of the appear/vanish images
+    int teleport_arriving = 0;           // the vanish half of a teleport has started
+    int exit_reached = 0, level_done = 0;
+    int crumble_armed = 0, crumble_x = 0, crumble_y = 0;
+    int key_up = KEY_UP, key_right = KEY_RIGHT, key_left = KEY_LEFT, key_down = KEY_DOWN;
+    int key_action = KEY_SPACE, key_restart = KEY_R, key_music = KEY_M, key_save = KEY_S;
+    GameStats stats;
+    int input_enabled = -1;    // keys may be read; also gates the menu key
+
+    // One logic tick, in the fixed order of the rules.
+    void update();
+    // Reads the movement keys, then the action key (building.cpp). Called by
+    // update when allowed and directly by the movie player.
+    void handle_input();
+    void draw(BITMAP *target);
+    // Takes the stance images from d_player.dat (after the datafiles load).
+    void load_images();
+
+    void start_vanish();
+    void start_appear();
+    bool is_fading() const { return fading != 0; }
+    bool is_on_teleport_entrance() const;
+    // Not falling, ducking, looking up or walking; no crumbling block kept.
+    void reset_stance();
+
+private:
+    void advance_fade();
+    void check_teleport_entrance();
+    void teleport_step();
+    void apply_gravity();
+    void check_crumbling();
+    void move();
+    bool path_clear() const;
+    void handle_movement_keys();
+    void step_key(bool toward_right);
+    void count_step(int direction);
+    void handle_action_key();
+    void blink();
+    void animate_walk();
+    void advance_clock();
+    bool fall_off_check();
+    bool exit_check();
+    void complete_level();
+};
+
+extern Player player;
+
+// Set when an action was carried out, cleared when handle_input finds the
+// action key up: one press gives at most one action. Survives level changes.
+extern int action_latch;
+
+// Where Mox's rules stop and the checks of the player's own tick meet the
+// rest of the game.
+enum class PlayerStop { level_done, fell_off };
+
+// Level completion and the fall-off reload reach the screens of other
+// subsystems through these hooks, which the game's start-up sets. A null hook
+// is skipped.
+struct PlayerHooks {
+    // The title screen and main menu: after a lesson's exit, and after the
+    // credits level (game_in_progress is cleared first).
+    void (*title_menu)() = nullptr;
+    // The level-complete statistics screen.
+    void (*stats_screen)() = nullptr;
+    // The ending sequence, after a map whose next map is "end"; the credits
+    // level is loaded after it.
+    void (*ending)() = nullptr;
+    // Starts the credits movie (run_autoscript) with the path given.
+    void (*run_autoscript)(const char *path) = nullptr;
+    // The map-name banner, at the end of every level completion.
+    void (*start_banner)() = nullptr;
+    // The screen transition shown before the reload after falling off.
+    void (*fall_off_transition)() = nullptr;
+    // Asked just before level completion or the fall-off reload would run;
+    // returning true leaves Player::update at once with the state as the check
+    // found it. The simulator stops there.
+    bool (*stop_at)(PlayerStop stop) = nullptr;
+};
+extern PlayerHooks player_hooks;
+
+// Fills level_hooks with the player's parts of Level::clear, load and
+// restart. The game's start-up and the simulator call it once.
+void install_player_level_hooks();
+
+// Destroys the bitmap Player::draw keeps for mirrored translucent images; for
+// the shutdown routine.
+void destroy_player_draw_bitmap();

@@ -1,0 +1,74 @@
+// Drawing Mox and taking his images from d_player.dat. Reads state only.
+#include <allegro.h>
+
+#include "data_index.h"
+#include "datafiles.h"
+#include "fatal.h"
+#include "player/player.h"
+
+namespace {
+
+// Kept for the whole run: the mirrored appear/vanish image is composed here
+// every frame while Mox faces left.
+BITMAP *mirror_temp = nullptr;
+
+BITMAP *player_image(int object) { return data_bitmap(player_data, object); }
+
+BITMAP *mirror_bitmap()
+{
+    if (!mirror_temp) {
+        mirror_temp = create_bitmap(32, 32);
+        if (!mirror_temp) fatal_error("Could not create hflip temp for\nplayer!");
+    }
+    return mirror_temp;
+}
+
+} // namespace
+
+void Player::load_images()
+{
+    duck_image = player_image(PLAYER_DUCK);
+    look_up_image = player_image(PLAYER_LOOK_UP);
+    rise_image = player_image(PLAYER_RISE);
+    stand_image = player_image(PLAYER_STAND);
+    fall_image = player_image(PLAYER_FALL);
+    for (int i = 0; i < PLAYER_WALK_FRAMES; i++) walk_images[i] = player_image(PLAYER_WALK_FIRST + i);
+    for (int i = 0; i < PLAYER_FADE_FRAMES; i++) fade_images[i] = player_image(PLAYER_FADE_FIRST + i);
+    fade_frame_count = PLAYER_FADE_FRAMES - 1;
+}
+
+void Player::draw(BITMAP *target)
+{
+    if (teleporting || fading) {
+        // A cancelled appear can leave the frame one below the first image.
+        const int frame = fade_frame < 0 ? 0 : fade_frame >= PLAYER_FADE_FRAMES ? PLAYER_FADE_FRAMES - 1 : fade_frame;
+        BITMAP *image = fade_images[frame];
+        if (!image) return;
+        set_trans_blender(255, 255, 255, alpha);
+        if (facing == 0) {
+            draw_trans_sprite(target, image, x, y);
+        } else {
+            BITMAP *temp = mirror_bitmap();
+            clear_to_color(temp, makecol(255, 0, 255));
+            draw_sprite_h_flip(temp, image, 0, 0);
+            draw_trans_sprite(target, temp, x, y);
+        }
+        return;
+    }
+
+    BITMAP *image = stand_image;
+    if (falling) image = fall_image;
+    else if (walking) image = walk_images[walk_frame >= 0 && walk_frame < PLAYER_WALK_FRAMES ? walk_frame : 0];
+    else if (rising) image = rise_image;
+    else if (looking_up == -1) image = look_up_image;
+    else if (ducking == -1) image = duck_image;
+    if (!image) return;
+    if (facing == 0) draw_sprite(target, image, x, y);
+    else draw_sprite_h_flip(target, image, x, y);
+}
+
+void destroy_player_draw_bitmap()
+{
+    if (mirror_temp) destroy_bitmap(mirror_temp);
+    mirror_temp = nullptr;
+}

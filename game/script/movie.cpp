@@ -1,0 +1,90 @@
+#include "script/movie.h"
+
+#include <allegro.h>
+#include <cstring>
+
+#include "core/game_state.h"
+#include "core/ticks.h"
+#include "current_set.h"
+#include "fatal.h"
+#include "level.h"
+#include "player/bound_keys.h"
+#include "player/player.h"
+#include "text_reader.h"
+
+Movie movie;
+int movie_abort_latch = 0;
+
+namespace {
+
+bool this_movie_plays() { return movie.movie_playing != 0; }
+
+void release_bound_keys()
+{
+    for (int k : {player.key_up, player.key_down, player.key_left, player.key_right, player.key_action})
+        set_bound_key(k, false);
+}
+
+} // namespace
+
+void apply_movie_start_state(const MovieFields &m)
+{
+    player.x = m.start_pixel_x;
+    player.y = m.start_pixel_y;
+    player.falling = m.start_falling;
+    player.ducking = m.start_ducking;
+    player.looking_up = m.start_looking_up;
+    player.facing = m.start_facing;
+    std::memcpy(level.solid, m.start_cells, sizeof level.solid);
+}
+
+void run_autoscript(const char *path)
+{
+    if (read_movie_file(path, movie) == MovieReadResult::not_opened)
+        fatal_error("Could not load\n%s\nautoscript!", path);
+    // The movie decides which map is played.
+    copy_text(level_dir, sizeof level_dir, movie.level_folder);
+    copy_text(level.file_name, sizeof level.file_name, movie.map_name);
+    drop_ticks();
+
+    level.restart();
+    // The appear animation neither holds the movie back nor runs; its mark
+    // stays until the next animation.
+    player.fading = 0;
+    movie.movie_playing = -1;
+    movie.movie_pos = 0;
+    movie_is_playing = this_movie_plays;
+}
+
+void play_movie_tick()
+{
+    if (!key[KEY_F3]) movie_abort_latch = 0;
+    if (!movie.movie_playing || player.is_fading()) return;
+
+    if (key[KEY_F3] && movie_abort_latch == 0) {
+        movie_abort_latch = -1;
+        movie.movie_playing = 0;
+        movie.movie_pos = 0;
+        release_bound_keys();
+        return;
+    }
+    if (movie.movie_pos == 0) apply_movie_start_state(movie);
+    if (movie.movie_pos >= movie.movie_length) {
+        movie.movie_playing = 0;
+        release_bound_keys();
+        player.input_enabled = -1;
+        return;
+    }
+
+    // Written where the whole game reads the keyboard: the text box and the
+    // lesson scripts see these keys too.
+    const int t = movie.movie_pos;
+    set_bound_key(player.key_up, movie.up_keys[t] != 0);
+    set_bound_key(player.key_down, movie.down_keys[t] != 0);
+    set_bound_key(player.key_left, movie.left_keys[t] != 0);
+    set_bound_key(player.key_right, movie.right_keys[t] != 0);
+    set_bound_key(player.key_action, movie.action_keys[t] != 0);
+    movie.movie_pos += 1;
+
+    player.handle_input();
+}

@@ -1,0 +1,33 @@
+// Movies: recorded key states that drive Mox, one entry per tick, played on
+// the level they name from the state they store. The game plays them as
+// autoscripts (tutorials, credits).
+#pragma once
+
+#include "movie_file.h"
+
+struct Movie : MovieFields {
+    int movie_pos = 0;      // the next tick to play
+    int movie_playing = 0;  // flag
+};
+
+// The game's one movie.
+extern Movie movie;
+
+// Set by an F3 press that stopped a movie; a held F3 stops no later movie.
+extern int movie_abort_latch;
+
+// Loads the movie at path (the levels folder and map of its first two lines
+// become the current ones), restarts that level and starts playing. A file
+// that cannot be opened is fatal: "Could not load\n%s\nautoscript!". Also
+// makes movie_is_playing (game_state.h) report this movie.
+void run_autoscript(const char *path);
+
+// Puts Mox at the movie's start (x, y, falling, ducking, looking_up,
+// facing) and its stored cells into the level's solid layer, as the first
+// tick of playback does.
+void apply_movie_start_state(const MovieFields &m);
+
+// One tick of playback, after Player::update: restores the start state on the
+// first tick, then sets the five bound keys from the movie and calls
+// Player::handle_input. Waits while Mox fades; KEY_F3 stops playback.
+void play_movie_tick();

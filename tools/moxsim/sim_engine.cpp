@@ -1,0 +1,248 @@
+#include "sim_engine.h"
+
+#include <allegro.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "block_animation.h"
+#include "core/audio.h"
+#include "core/game_state.h"
+#include "current_set.h"
+#include "level.h"
+#include "movie_file.h"
+#include "player/bound_keys.h"
+#include "script/movie.h"
+#include "text_reader.h"
+
+namespace {
+
+// Where Player::update stopped this tick, if it did.
+bool stop_requested = false;
+PlayerStop stop_kind = PlayerStop::level_done;
+std::vector<int> *sample_sink = nullptr;
+
+bool stop_here(PlayerStop stop)
+{
+    stop_requested = true;
+    stop_kind = stop;
+    return true;
+}
+
+void record_sample(int sample)
+{
+    if (sample_sink) sample_sink->push_back(sample);
+}
+
+bool nothing_shown() { return false; }
+
+// A fresh player with default bindings and images, a stopped movie player,
+// every key up, no tutorial, no screens: the state of the game at start-up.
+void reset_game_state()
+{
+    player = Player();
+    player.load_images();
+    action_latch = 0;
+    movie.movie_playing = 0;
+    movie.movie_pos = 0;
+    movie_abort_latch = 0;
+    tutorial_lesson = -1;
+    credits_running = 0;
+    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+    text_box_showing = nothing_shown;
+    movie_is_playing = nothing_shown;
+    install_player_level_hooks();
+    player_hooks = PlayerHooks();
+    player_hooks.stop_at = stop_here;
+    sound_observer = record_sample;
+    block_animations.clear();
+    std::srand(1);
+}
+
+// Level::load ends the program on a map it cannot open; the simulator says
+// so itself instead.
+bool map_can_open(const MovieFields &m, std::string &error)
+{
+    const std::string path = std::string(m.level_folder) + m.map_name;
+    if (!is_plain_file_name(m.map_name)) {
+        error = "movie names no plain map file: \"" + std::string(m.map_name) + "\"";
+        return false;
+    }
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    error = "cannot open map: " + path;
+    return false;
+}
+
+class Recorder {
+public:
+    explicit Recorder(const std::function<void(const SimTick &)> &on_tick) : on_tick_(on_tick)
+    {
+        for (auto &column : previous_)
+            for (int &code : column) code = CELL_EMPTY;
+        sample_sink = &tick_.samples;
+    }
+    ~Recorder() { sample_sink = nullptr; }
+
+    // Reports the state now as tick t and starts collecting the next tick.
+    void report(int t)
+    {
+        tick_.t = t;
+        tick_.player = player;
+        tick_.anims = static_cast<int>(block_animations.size());
+        tick_.cells.clear();
+        for (int x = 0; x < MAP_W; x++)
+            for (int y = 0; y < MAP_H; y++)
+                if (level.solid[x][y] != previous_[x][y]) {
+                    tick_.cells.push_back({x, y, level.solid[x][y]});
+                    previous_[x][y] = level.solid[x][y];
+                }
+        on_tick_(tick_);
+        tick_.samples.clear();
+    }
+
+private:
+    const std::function<void(const SimTick &)> &on_tick_;
+    SimTick tick_;
+    Layer previous_;  // empty before the -1 line, which so lists every cell
+};
+
+SimEnd stop_end() { return stop_kind == PlayerStop::level_done ? SimEnd::exit : SimEnd::fell; }
+
+void set_keys_from(const MovieFields &m, int t)
+{
+    const bool in_movie = t < m.movie_length;
+    set_bound_key(player.key_up, in_movie && m.up_keys[t] != 0);
+    set_bound_key(player.key_down, in_movie && m.down_keys[t] != 0);
+    set_bound_key(player.key_left, in_movie && m.left_keys[t] != 0);
+    set_bound_key(player.key_right, in_movie && m.right_keys[t] != 0);
+    set_bound_key(player.key_action, in_movie && m.action_keys[t] != 0);
+}
+
+} // namespace
+
+SimResult run_simulation(const SimOptions &options, const std::function<void(const SimTick &)> &on_tick)
+{
+    SimResult result;
+    auto file = std::make_unique<MovieFields>();
+    if (read_movie_file(options.movie_path.c_str(), *file) == MovieReadResult::not_opened) {
+        result.error = "cannot open movie: " + options.movie_path;
+        return result;
+    }
+    if (!map_can_open(*file, result.error)) return result;
+    if (options.tick_limit < 0) {
+        result.error = "the tick limit must be at least 1";
+        return result;
+    }
+
+    reset_game_state();
+    stop_requested = false;
+    Recorder recorder(on_tick);
+
+    int length;
+    if (options.autoscript) {
+        run_autoscript(options.movie_path.c_str());
+        length = movie.movie_length;
+    } else {
+        copy_text(level_dir, sizeof level_dir, file->level_folder);
+        level.load(file->map_name);
+        apply_movie_start_state(*file);
+        length = file->movie_length;
+    }
+    const int limit = options.tick_limit > 0 ? options.tick_limit : length + 300;
+    recorder.report(-1);
+
+    for (int t = 0;; t++) {
+        if (!options.autoscript) set_keys_from(*file, t);
+        player.update();
+        if (stop_requested) {
+            recorder.report(t);
+            result.end = stop_end();
+            result.t = t;
+            break;
+        }
+        bool movie_ended = false;
+        if (options.autoscript) {
+            const bool was_playing = movie.movie_playing != 0;
+            play_movie_tick();
+            movie_ended = was_playing && !movie.movie_playing;
+        }
+        level.update();
+        recorder.report(t);
+        if (movie_ended || t + 1 >= limit) {
+            result.end = movie_ended ? SimEnd::movie_end : SimEnd::ticks;
+            result.t = t;
+            break;
+        }
+    }
+    player_hooks.stop_at = nullptr;
+    sound_observer = nullptr;
+    return result;
+}
+
+const char *sim_end_name(SimEnd end)
+{
+    switch (end) {
+    case SimEnd::exit: return "exit";
+    case SimEnd::fell: return "fell";
+    case SimEnd::movie_end: return "movie_end";
+    case SimEnd::ticks: return "ticks";
+    default: return "error";
+    }
+}
+
+std::string sim_tick_json(const SimTick &tick)
+{
+    const Player &p = tick.player;
+    const GameStats &s = p.stats;
+    const std::pair<const char *, int> fields[] = {
+        {"t", tick.t},
+        {"x", p.x},
+        {"y", p.y},
+        {"facing", p.facing},
+        {"walking", p.walking},
+        {"falling", p.falling},
+        {"rising", p.rising},
+        {"ducking", p.ducking},
+        {"looking_up", p.looking_up},
+        {"step_progress", p.step_progress},
+        {"turn_counter", p.turn_counter},
+        {"teleporting", p.teleporting},
+        {"teleport_arriving", p.teleport_arriving},
+        {"fading", p.fading},
+        {"fading_in", p.fading_in},
+        {"fading_out", p.fading_out},
+        {"fade_frame", p.fade_frame},
+        {"alpha", p.alpha},
+        {"input_enabled", p.input_enabled},
+        {"exit_reached", p.exit_reached},
+        {"level_done", p.level_done},
+        {"crumble_armed", p.crumble_armed},
+        {"crumble_x", p.crumble_x},
+        {"crumble_y", p.crumble_y},
+        {"blocks_created", s.blocks_created},
+        {"blocks_destroyed", s.blocks_destroyed},
+        {"steps_taken", s.steps_taken},
+        {"restarts", s.restarts},
+    };
+    std::ostringstream out;
+    out << '{';
+    for (const auto &[name, value] : fields) out << '"' << name << "\":" << value << ',';
+    out << "\"samples\":[";
+    for (size_t i = 0; i < tick.samples.size(); i++) out << (i ? "," : "") << tick.samples[i];
+    out << "],\"cells\":[";
+    for (size_t i = 0; i < tick.cells.size(); i++)
+        out << (i ? "," : "") << '[' << tick.cells[i][0] << ',' << tick.cells[i][1] << ',' << tick.cells[i][2] << ']';
+    out << "],\"anims\":" << tick.anims << '}';
+    return out.str();
+}
+
+std::string sim_end_json(const SimResult &result)
+{
+    return std::string("{\"end\":\"") + sim_end_name(result.end) + "\",\"t\":" + std::to_string(result.t) + "}";
+}
