@@ -1,8 +1,13 @@
+// moxquest: start-up, then the main loop for the rest of the run. The program
+// ends only through shutdown.
 #include <allegro.h>
+
+#include "core/game_loop.h"
+#include "core/startup.h"
 
 int main()
 {
-    allegro_init();
-    return 0;
+    start_game();
+    main_loop();
 }
 END_OF_MAIN()

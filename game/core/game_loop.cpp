@@ -1,0 +1,65 @@
+#include "core/game_loop.h"
+
+#include <allegro.h>
+
+#include "core/back_buffer.h"
+#include "core/banner.h"
+#include "core/game_state.h"
+#include "core/global_keys.h"
+#include "core/music.h"
+#include "core/ticks.h"
+#include "level.h"
+#include "player/player.h"
+
+namespace {
+
+// Steps of the subsystems still to come: the lesson scripts, the movie
+// player, the text box and the credits. Each keeps its place in the order.
+void tutorial_script_step() {}
+void movie_step() {}
+void text_box_update() {}
+void credits_step() {}
+void text_box_draw(BITMAP *) {}
+void credits_draw(BITMAP *) {}
+
+} // namespace
+
+void logic_update()
+{
+    if (tutorial_lesson >= 1 && tutorial_lesson <= 4) tutorial_script_step();
+    if (banner_active()) update_banner();
+    handle_global_keys();
+    player.update();
+    movie_step();
+    music_check();
+    level.update();
+    text_box_update();
+    credits_step();
+}
+
+void compose_frame(BITMAP *target)
+{
+    clear_to_color(target, 0);
+    level.draw(target);
+    player.draw(target);
+    text_box_draw(target);
+    if (credits_running) credits_draw(target);
+    if (banner_active()) draw_banner(target);
+}
+
+int main_loop_pass()
+{
+    int updates = 0;
+    while (take_tick()) {
+        logic_update();
+        updates++;
+    }
+    compose_frame(back_buffer);
+    present_frame();
+    return updates;
+}
+
+void main_loop()
+{
+    for (;;) main_loop_pass();
+}

@@ -1,0 +1,17 @@
+// The main loop: one logic update per pending 60 Hz tick, with no cap on
+// catching up, then one frame, for the rest of the run.
+#pragma once
+
+struct BITMAP;
+
+// One logic tick of play, in the order of its steps.
+void logic_update();
+
+// One frame of play composed into the target (the back buffer).
+void compose_frame(BITMAP *target);
+
+// One pass of the main loop: every pending tick's logic, then one frame
+// composed and presented. Returns the number of logic updates run.
+int main_loop_pass();
+
+[[noreturn]] void main_loop();

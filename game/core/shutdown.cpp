@@ -1,0 +1,41 @@
+#include "core/shutdown.h"
+
+#include <cstdlib>
+
+#include "block_animation.h"
+#include "core/back_buffer.h"
+#include "core/banner.h"
+#include "core/level_view.h"
+#include "core/music.h"
+#include "datafiles.h"
+#include "level.h"
+#include "level_sets.h"
+#include "player/player.h"
+
+namespace {
+
+// Steps of the subsystems still to come keep their place in the order.
+void destroy_text_box() {}
+void empty_saved_game_and_start_level_lists() {}
+
+} // namespace
+
+void shutdown()
+{
+    static bool running = false;
+    if (running) std::exit(1);
+    running = true;
+
+    destroy_back_buffer();
+    destroy_music_list();
+    unload_game_datafiles();
+    block_animations.clear();
+    level.teleports.clear();
+    destroy_text_box();
+    empty_saved_game_and_start_level_lists();
+    level_sets.clear();
+    destroy_banner();
+    destroy_level_view_bitmaps();
+    destroy_player_draw_bitmap();
+    std::exit(1);
+}

@@ -1,0 +1,148 @@
+#include "core/startup.h"
+
+#include <allegro.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "core/back_buffer.h"
+#include "core/banner.h"
+#include "core/block_strips.h"
+#include "core/level_view.h"
+#include "core/music.h"
+#include "core/settings.h"
+#include "core/shutdown.h"
+#include "core/star_field.h"
+#include "core/ticks.h"
+#include "core/transition.h"
+#include "current_set.h"
+#include "datafiles.h"
+#include "fatal.h"
+#include "level.h"
+#include "level_sets.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr const char *WINDOW_TITLE = "Mox's Somnara";
+constexpr const char *MUSIC_PATTERN = "data/music/*.mid";
+
+void start_allegro()
+{
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        std::fprintf(stderr, "Could not start Allegro: %s\n", allegro_error);
+        std::exit(1);
+    }
+    install_keyboard();
+    install_timer();
+}
+
+void set_title() { set_window_title(WINDOW_TITLE); }
+
+void choose_colour_depth() { set_color_depth(16); }
+
+void read_settings_file() { read_settings(SETTINGS_FILE); }
+
+void start_sound()
+{
+    override_config_data(PATCHES_CONFIG, static_cast<int>(std::strlen(PATCHES_CONFIG)));
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0) {
+        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        allegro_message("Error initialising sound system\n%s\nProceeding without sound", allegro_error);
+    }
+}
+
+// 640x480 at 16 bits, else 15; without either the game cannot run at all.
+void set_graphics_mode()
+{
+    const int driver = windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+    if (set_gfx_mode(driver, 640, 480, 0, 0) == 0) return;
+    set_color_depth(15);
+    if (set_gfx_mode(driver, 640, 480, 0, 0) == 0) return;
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("Sorry. You need at least a \n 15bit or 16bit grahpics card");
+    std::exit(1);
+}
+
+void reserve_sample_voices()
+{
+    reserve_voices(64, -1);
+    set_volume_per_voice(2);
+}
+
+void build_music_list() { load_music_list(MUSIC_PATTERN); }
+
+void seed_random() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+
+void load_player_images() { player.load_images(); }
+
+void apply_music_volume() { set_volume(-1, music_volume); }
+
+void prepare_level()
+{
+    set_level_animation_timing();
+    level.clear();
+}
+
+// Steps of the subsystems still to come keep their place in the order.
+void init_text_box() {}
+void build_saved_game_list() {}
+void show_logo() {}
+
+// Until the main menu exists, play starts on the default set's first map.
+void run_main_menu()
+{
+    make_default_set_current(true);
+    level.load(first_map);
+    start_banner();
+}
+
+} // namespace
+
+void wire_subsystems()
+{
+    set_fatal_shutdown(shutdown);
+    install_player_level_hooks();
+    player_hooks.start_banner = start_banner;
+    player_hooks.fall_off_transition = transition;
+}
+
+void start_system()
+{
+    start_allegro();
+    set_title();
+    install_tick_timer();
+    choose_colour_depth();
+    read_settings_file();
+    start_sound();
+    set_graphics_mode();
+    reserve_sample_voices();
+    build_music_list();
+}
+
+void start_resources()
+{
+    load_game_datafiles();
+    create_back_buffer();
+    seed_random();
+    load_player_images();
+    fill_star_field();
+    compute_block_strip_frames();
+    apply_music_volume();
+    prepare_level();
+    init_text_box();
+    take_banner_font();
+    build_saved_game_list();
+    build_level_set_list();
+}
+
+void start_game()
+{
+    wire_subsystems();
+    start_system();
+    start_resources();
+    show_logo();
+    run_main_menu();
+}

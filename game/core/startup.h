@@ -1,0 +1,23 @@
+// moxquest's start-up: one ordered list of named steps.
+#pragma once
+
+// Every fatal error ends in the one shutdown routine; the player's parts of
+// loading and its hand-over points are filled in before anything can load.
+void wire_subsystems();
+
+// Allegro, the timer, the settings, sound, the graphics mode and the music
+// list: everything that needs a display.
+void start_system();
+
+// The datafiles and everything made from them, the level, the lists of saved
+// games and level sets. Runs headless too (after the colour depth is set).
+void start_resources();
+
+// Start-up as a whole, up to the moment play begins (the logo and the main
+// menu included); the main loop follows.
+void start_game();
+
+// The music patches Allegro's software MIDI player uses. Allegro looks for
+// them only beside the program, in $ALLEGRO or the home folder, so the game
+// names the file in data/ itself.
+constexpr const char *PATCHES_CONFIG = "[sound]\npatches = data/patches.dat\n";

@@ -1,0 +1,133 @@
+// The files of the game core: settings, screenshots and the music folder.
+#include <allegro.h>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/music.h"
+#include "core/screenshot.h"
+#include "core/settings.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using mox::test::ScratchDir;
+
+namespace {
+
+TEST(SettingsTest, ReadsTheThreeValuesWithDefaultsAndLimits)
+{
+    struct Case {
+        const char *contents;  // nullptr: no file
+        int sound, music, windowed_flag;
+    } cases[] = {
+        {nullptr, 255, 255, 0},
+        {"102\n51\n1", 102, 51, 1},
+        {"0\n255\n0\n", 0, 255, 0},
+        {"153", 153, 255, 0},           // the rest keeps its defaults
+        {"999\n-40\n7", 255, 0, 1},     // hand-edited: volumes within 0..255, any non-zero is windowed
+        {"51\nloud\n1", 51, 255, 0},    // reading stops at the first bad value
+        {"", 255, 255, 0},
+    };
+    for (const Case &c : cases) {
+        ScratchDir dir;
+        if (c.contents) dir.write("data/settings.txt", c.contents);
+        sound_volume = music_volume = VOLUME_MAX;
+        windowed = 0;
+        read_settings(SETTINGS_FILE);
+        EXPECT_EQ(sound_volume, c.sound) << (c.contents ? c.contents : "(no file)");
+        EXPECT_EQ(music_volume, c.music) << (c.contents ? c.contents : "(no file)");
+        EXPECT_EQ(windowed, c.windowed_flag) << (c.contents ? c.contents : "(no file)");
+    }
+}
+
+TEST(SettingsTest, WritesTheFileTheReaderReads)
+{
+    ScratchDir dir;
+    sound_volume = 204;
+    music_volume = 0;
+    windowed = 1;
+    ASSERT_TRUE(write_settings(SETTINGS_FILE));
+    EXPECT_EQ(dir.read("data/settings.txt"), "204\n0\n1");
+    sound_volume = music_volume = VOLUME_MAX;
+    windowed = 0;
+}
+
+BITMAP *small_bitmap()
+{
+    BITMAP *b = create_bitmap(8, 8);
+    clear_to_color(b, makecol(10, 200, 30));
+    return b;
+}
+
+TEST(ScreenshotTest, TakesTheLowestFreeNumber)
+{
+    ScratchDir dir;
+    for (const char *name : {"shots/screenshot000.bmp", "shots/screenshot001.bmp", "shots/screenshot003.bmp",
+                             "shots/screenshot004.bmp"})
+        dir.write(name, "x");
+    BITMAP *b = small_bitmap();
+    EXPECT_EQ(take_screenshot(b), "shots/screenshot002.bmp");
+    EXPECT_EQ(take_screenshot(b), "shots/screenshot005.bmp");
+    BITMAP *saved = load_bitmap("shots/screenshot002.bmp", nullptr);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(getg(getpixel(saved, 3, 3)), getg(makecol(10, 200, 30)));
+    destroy_bitmap(saved);
+    destroy_bitmap(b);
+    EXPECT_EQ(screenshot_name(1000), "shots/screenshot1000.bmp");
+}
+
+TEST(ScreenshotTest, MakesTheShotsFolderWhenItIsMissing)
+{
+    ScratchDir dir;
+    fs::remove_all("shots");
+    BITMAP *b = small_bitmap();
+    EXPECT_EQ(take_screenshot(b), "shots/screenshot000.bmp");
+    EXPECT_TRUE(fs::exists("shots/screenshot000.bmp"));
+    destroy_bitmap(b);
+}
+
+// The smallest MIDI file: a header and one track holding only its end.
+const char TINY_MIDI[] = "MThd\0\0\0\6\0\0\0\1\0\x60"
+                         "MTrk\0\0\0\4\0\xff\x2f\0";
+
+TEST(MusicTest, AnEmptyFolderGivesNoMusicAndTheCheckDoesNothing)
+{
+    ScratchDir dir;
+    fs::remove("data/music");
+    fs::create_directories("data/music");
+    dir.write("data/music/readme.txt", "not a song");
+    load_music_list("data/music/*.mid");
+    EXPECT_TRUE(music_list.empty());
+    music_check();
+    next_song();
+    EXPECT_EQ(current_song, -1);
+}
+
+TEST(MusicTest, LoadsEverySongOfTheFolder)
+{
+    ScratchDir dir;
+    fs::remove("data/music");
+    for (const char *name : {"data/music/a.mid", "data/music/b.mid"})
+        dir.write(name, std::string(TINY_MIDI, sizeof TINY_MIDI - 1));
+    load_music_list("data/music/*.mid");
+    EXPECT_EQ(music_list.size(), 2u);
+    destroy_music_list();
+    EXPECT_TRUE(music_list.empty());
+}
+
+TEST(MusicDeathTest, ASongThatCannotBeLoadedIsFatal)
+{
+    ScratchDir dir;
+    fs::remove("data/music");
+    dir.write("data/music/broken.mid", "this is no MIDI file");
+    EXPECT_EXIT(
+        {
+            std::setvbuf(stdout, nullptr, _IONBF, 0);
+            dup2(STDERR_FILENO, STDOUT_FILENO);  // the message goes to stdout headless
+            load_music_list("data/music/*.mid");
+        },
+        testing::ExitedWithCode(1), "Could not load midi file\ndata/music/broken.mid\\.");
+}
+
+} // namespace
