@@ -1,0 +1,24 @@
+"""The game's fonts, rasterised from DejaVu (fonts-dejavu-core) as mono fonts.
+
+Sizes follow the layouts that use them: the text box fits four lines of up to
+39 characters in 530x146; credits lines of 26 characters fit 315 pixels at a
+line height of at most 22."""
+from moxasset.fontgrid import GlyphSet
+from moxasset.gfx import SANS_BOLD, MONO_BOLD
+
+SPECS = {
+    'text_box': (SANS_BOLD, 22, 0),   # d_system 30
+    'main': (SANS_BOLD, 22, 0),       # d_system 8: lists, windows, buttons, stats
+    'keys': (SANS_BOLD, 20, 0),       # d_system 12: key names
+    'title': (SANS_BOLD, 28, 0),      # d_system 15: list titles, map-name banner
+    'credits': (MONO_BOLD, 17, 0),    # d_system 3: fixed pitch credits roll
+}
+
+_cache = {}
+
+
+def glyphs(name):
+    if name not in _cache:
+        path, size, spacing = SPECS[name]
+        _cache[name] = GlyphSet(path, size, spacing)
+    return _cache[name]

@@ -1,0 +1,52 @@
+"""Interface pieces shared by the menus, windows and the editor."""
+from PIL import Image, ImageDraw
+
+from moxasset.gfx import (MAGENTA, flatten, font, mix, new_rgba, outlined_text, SANS_BOLD,
+                          vertical_gradient, opaque, supersample)
+import palette as P
+
+LABEL_FILL = [(0.0, (255, 255, 255)), (1.0, (206, 196, 255))]
+
+
+def label_rgba(text, size=24, fill=None, outline=P.INK, width=2):
+    fnt = font(SANS_BOLD, size)
+    grad = vertical_gradient(8, 40, fill or LABEL_FILL)
+    img, origin = outlined_text(text, fnt, grad, outline, width=width)
+    return img, origin
+
+
+def entries(labels, width, row=32, size=22, plate=None):
+    """A menu entries picture: one label per 32-pixel row, on magenta.
+    plate=(x0, x1) draws a light plate per row from x0 to x1 (for black text)."""
+    img = new_rgba(width, row * len(labels))
+    d = ImageDraw.Draw(img)
+    for i, text in enumerate(labels):
+        if plate:
+            x0, x1 = plate
+            d.rounded_rectangle((x0, i * row + 2, x1, i * row + row - 3), radius=8, fill=(206, 200, 240, 255),
+                                outline=(90, 76, 150, 255), width=2)
+            d.rounded_rectangle((x0 + 3, i * row + 4, x1 - 3, i * row + 10), radius=4, fill=(228, 224, 252, 255))
+        lab, (ox, oy) = label_rgba(text, size)
+        fnt = font(SANS_BOLD, size)
+        asc, desc = fnt.getmetrics()
+        y = i * row + (row - (asc + desc)) // 2 + oy + 1
+        img.alpha_composite(lab, (0, max(0, i * row + (row - lab.height) // 2)))
+    return flatten(img, outline=None, threshold=100)
+
+
+def heading(text, width=640, height=72, size=44):
+    lab, _ = label_rgba(text, size, fill=[(0.0, (255, 250, 220)), (0.5, (255, 214, 120)), (1.0, (240, 150, 110))],
+                        outline=(40, 20, 60), width=3)
+    img = new_rgba(width, height)
+    img.alpha_composite(lab, ((width - lab.width) // 2, (height - lab.height) // 2))
+    return flatten(img, outline=None, threshold=100)
+
+
+def panel(w, h, radius=12, face=(60, 48, 120), rim=(150, 130, 230), rim2=P.INK, top=None):
+    def paint(d, k, img):
+        d.rounded_rectangle((0, 0, w * k - 1, h * k - 1), radius=radius * k, fill=rim2)
+        d.rounded_rectangle((2 * k, 2 * k, (w - 2) * k - 1, (h - 2) * k - 1), radius=(radius - 2) * k, fill=rim)
+        d.rounded_rectangle((4 * k, 4 * k, (w - 4) * k - 1, (h - 4) * k - 1), radius=(radius - 4) * k, fill=face)
+        if top:
+            d.rounded_rectangle((6 * k, 6 * k, (w - 6) * k - 1, (h // 2) * k), radius=(radius - 6) * k, fill=top)
+    return supersample(w, h, 3, paint)

@@ -1,0 +1,1 @@
+"""Helpers for turning the sources in assets/ into Allegro datafiles."""
