@@ -1,0 +1,110 @@
+// One frame of a busy level (background, all 300 cells, exit, teleports,
+// block animations, banner) against a bare clear and blit of the back buffer
+// in the same run, and one logic tick of play.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/back_buffer.h"
+#include "core/banner.h"
+#include "core/game_loop.h"
+#include "core/level_view.h"
+#include "core/startup.h"
+#include "core/ticks.h"
+#include "data_index.h"
+#include "datafiles.h"
+#include "level.h"
+
+namespace {
+
+void add_animations()
+{
+    const int strips[] = {BUILD_UP_BUILT, BUILD_STANDING_DESTROYED, BUILD_DOWN_BUILT, BUILD_CRUMBLING_VANISH};
+    for (int i = 0; i < 6; i++) {
+        BITMAP *strip = data_bitmap(build_tiles_data, strips[i % 4]);
+        add_block_animation(strip, 5, strip ? strip->w / 32 : 1, 3 + i, 5 + i % 3);
+    }
+}
+
+// The datafiles and a level that uses every cell, loaded once.
+void prepare_busy_level()
+{
+    static bool ready = false;
+    if (ready) return;
+    ready = true;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(MOX_ROOT);
+    load_game_datafiles();
+    std::filesystem::current_path(previous);
+    wire_subsystems();
+    set_level_animation_timing();
+    level.clear();
+    std::snprintf(level.name, sizeof level.name, "A Busy Level");
+    const int tiles = datafile_object_count(tiles_data) - 1;
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++) {
+            level.scenery[x][y] = (x + y) % tiles;
+            level.solid[x][y] = (x * 3 + y) % 4 == 0 ? (x + 2 * y) % tiles : -2 - (x + y) % 10;
+        }
+    level.background = 1;
+    level.scroll_vx = 2;
+    level.scroll_offset = 123;
+    level.exit_x = 19 * 32;
+    level.exit_y = 14 * 32;
+    for (int i = 0; i < 4; i++) level.teleports.push_back({i, 0, 19 - i, 1});
+    add_animations();
+    // Mox at rest on the block below his cell; should anything start a modal
+    // screen, each frame lets a tick pass so it ends.
+    present_frame = [] { tick_counter++; };
+    take_banner_font();
+    start_banner();
+}
+
+void BM_ComposeBusyFrame(benchmark::State &state)
+{
+    prepare_busy_level();
+    BITMAP *back = create_bitmap(640, 480);
+    BITMAP *screen_copy = create_bitmap(640, 480);
+    for (auto _ : state) {
+        clear_to_color(back, 0);
+        level.draw(back);
+        draw_banner(back);
+        blit(back, screen_copy, 0, 0, 0, 0, 640, 480);
+    }
+    destroy_bitmap(back);
+    destroy_bitmap(screen_copy);
+}
+BENCHMARK(BM_ComposeBusyFrame);
+
+// The baseline: what every frame costs before anything is drawn.
+void BM_ClearAndBlitBackBuffer(benchmark::State &state)
+{
+    BITMAP *back = create_bitmap(640, 480);
+    BITMAP *screen_copy = create_bitmap(640, 480);
+    for (auto _ : state) {
+        clear_to_color(back, 0);
+        blit(back, screen_copy, 0, 0, 0, 0, 640, 480);
+    }
+    destroy_bitmap(back);
+    destroy_bitmap(screen_copy);
+}
+BENCHMARK(BM_ClearAndBlitBackBuffer);
+
+// One tick of play on the busy level; the animations are renewed as they end
+// so every tick has some to advance.
+void BM_LogicTick(benchmark::State &state)
+{
+    prepare_busy_level();
+    for (auto _ : state) {
+        logic_update();
+        if (block_animations.empty()) {
+            state.PauseTiming();
+            add_animations();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_LogicTick);
+
+} // namespace
