@@ -1,0 +1,185 @@
+// One logic step: global keys, the quit window, and the frame's status lines.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "canvas.h"
+#include "editor_fixture.h"
+#include "editor_loop.h"
+#include "editor_map.h"
+#include "editor_settings.h"
+#include "editor_shutdown.h"
+#include "editor_state.h"
+#include "test_support.h"
+#include "text_reader.h"
+#include "text_check.h"
+
+using namespace editor_test;
+
+namespace {
+
+class LoopTest : public EditorTest {
+protected:
+    static void press(int scancode, int ticks = 1)
+    {
+        key[scancode] = 1;
+        tick(ticks);
+        key[scancode] = 0;
+        tick();
+    }
+};
+
+TEST_F(LoopTest, RClearsTheMapButKeepsCurrentAndNextMap)
+{
+    copy_text(editor_map.name, sizeof editor_map.name, "Named");
+    copy_text(editor_map.file_name, sizeof editor_map.file_name, "here.map");
+    copy_text(editor_map.next_map, sizeof editor_map.next_map, "there.map");
+    editor_map.solid[3][3] = 2;
+    editor_map.scenery[4][4] = 1;
+    editor_map.start_x = 5;
+    editor_map.exit_x = 6;
+    editor_map.background = 3;
+    editor_map.scroll_vx = 4;
+    editor_map.teleports = {{1, 1, 2, 2}};
+    press(KEY_R);
+    EXPECT_STREQ(editor_map.name, "Enter Map Name");
+    EXPECT_STREQ(editor_map.file_name, "here.map");
+    EXPECT_STREQ(editor_map.next_map, "there.map");
+    EXPECT_EQ(editor_map.solid[3][3], CELL_EMPTY);
+    EXPECT_EQ(editor_map.scenery[4][4], CELL_EMPTY);
+    EXPECT_EQ(editor_map.start_x, 0);
+    EXPECT_EQ(editor_map.exit_x, MAP_W - 1);
+    EXPECT_EQ(editor_map.exit_y, MAP_H - 1);
+    EXPECT_EQ(editor_map.background, 0);
+    EXPECT_EQ(editor_map.scroll_vx, 0);
+    EXPECT_TRUE(editor_map.teleports.empty());
+}
+
+TEST_F(LoopTest, LatchedKeysActOncePerPress)
+{
+    press(KEY_L, 5);
+    EXPECT_TRUE(editor.paint_scenery);
+    press(KEY_G, 5);
+    EXPECT_TRUE(editor.grid_shown);
+    press(KEY_B, 5);
+    EXPECT_TRUE(editor.labels_shown);
+    press(KEY_L);
+    press(KEY_G);
+    press(KEY_B);
+    EXPECT_FALSE(editor.paint_scenery);
+    EXPECT_FALSE(editor.grid_shown);
+    EXPECT_FALSE(editor.labels_shown);
+
+    // R held while painting clears only once.
+    key[KEY_R] = 1;
+    tick();
+    editor_map.solid[2][2] = 1;
+    tick(3);
+    key[KEY_R] = 0;
+    EXPECT_EQ(editor_map.solid[2][2], 1);
+}
+
+TEST_F(LoopTest, FSwitchesBetweenFullScreenAndWindow)
+{
+    press(KEY_F, 4);
+    EXPECT_EQ(editor.mode_id, MODE_FULLSCREEN);
+    press(KEY_F);
+    EXPECT_EQ(editor.mode_id, MODE_WINDOWED);
+    EXPECT_EQ(script.modes, (std::vector<int>{MODE_FULLSCREEN, MODE_WINDOWED}));
+}
+
+TEST_F(LoopTest, HeldZAndXHideTheLayersAndSayWhich)
+{
+    editor_buffer = create_bitmap(800, 600);
+    editor_canvas = create_bitmap(640, 480);
+    editor_map.solid[1][1] = 0;
+    editor_map.scenery[2][2] = 0;
+    auto cell_is_canvas_colour = [](int cx, int cy) {
+        return getpixel(editor_buffer, CANVAS_X + cx * TILE_SIZE + 16, cy * TILE_SIZE + 16) == makecol(255, 100, 100);
+    };
+    struct Case {
+        bool z, x;
+        const char *text;
+    };
+    for (Case c : {Case{true, true, "Hidden Layer: BOTH"}, Case{true, false, "Hidden Layer: BLOCK"},
+                   Case{false, true, "Hidden Layer: TRANS"}, Case{false, false, nullptr}}) {
+        key[KEY_Z] = c.z;
+        key[KEY_X] = c.x;
+        tick();
+        draw_editor_frame();
+        SCOPED_TRACE(c.text ? c.text : "none");
+        if (c.text) {
+            EXPECT_TRUE(text_drawn_at(editor_buffer, 160, 470, c.text));
+        }
+        EXPECT_EQ(cell_is_canvas_colour(1, 1), c.z);
+        EXPECT_EQ(cell_is_canvas_colour(2, 2), c.x);
+    }
+    EXPECT_FALSE(text_drawn_at(editor_buffer, 160, 470, "Hidden Layer: BOTH"));
+    destroy_bitmap(editor_buffer);
+    destroy_bitmap(editor_canvas);
+    editor_buffer = editor_canvas = nullptr;
+}
+
+TEST_F(LoopTest, QuitWindowKeepsItsChoiceAndNoReturnsToEditing)
+{
+    press(KEY_ESC);
+    ASSERT_TRUE(editor.confirm_open);
+    EXPECT_EQ(editor.confirm_choice, 0);
+    press(KEY_ESC);
+    EXPECT_TRUE(editor.confirm_open) << "Escape does nothing while it is open";
+    press(KEY_RIGHT);
+    EXPECT_EQ(editor.confirm_choice, 1);
+    press(KEY_LEFT);
+    press(KEY_LEFT);
+    EXPECT_EQ(editor.confirm_choice, 1);
+
+    // "No" by mouse closes it; the press must not paint the canvas below.
+    editor.tool = TOOL_STANDING_BLOCK;
+    pointer(450, 320, 1);
+    tick(3);
+    EXPECT_FALSE(editor.confirm_open);
+    EXPECT_EQ(editor_map.solid[(450 - CANVAS_X) / TILE_SIZE][320 / TILE_SIZE], CELL_EMPTY);
+    pointer(450, 320);
+    tick(2);
+
+    press(KEY_ESC);
+    EXPECT_TRUE(editor.confirm_open);
+    EXPECT_EQ(editor.confirm_choice, 1) << "the choice survives closing";
+    press(KEY_LEFT);
+    press(KEY_ENTER);
+    EXPECT_FALSE(editor.confirm_open);
+}
+
+TEST_F(LoopTest, YesQuitsWithStatusOneAndWritesTheSettings)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    mox::test::ScratchDir dir;
+    editor.mode_id = MODE_FULLSCREEN;
+    press(KEY_ESC);
+    press(KEY_RIGHT);
+    key[KEY_ENTER] = 1;
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "1");
+
+    std::remove(EDITOR_SETTINGS_FILE);
+    key[KEY_ENTER] = 0;
+    editor.mode_id = MODE_WINDOWED;
+    pointer(300, 320, 1);  // on "Yes"
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "2");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+TEST_F(LoopTest, QuitWindowDrawsWithoutFailing)
+{
+    editor_buffer = create_bitmap(800, 600);
+    editor_canvas = create_bitmap(640, 480);
+    press(KEY_ESC);
+    draw_editor_frame();
+    // The window's face, left of the question.
+    EXPECT_EQ(getpixel(editor_buffer, 400 - 150 + 3, 300 - 50 + 3), makecol(141, 147, 197));
+    destroy_bitmap(editor_buffer);
+    destroy_bitmap(editor_canvas);
+    editor_buffer = editor_canvas = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The properties panel: velocity and background rules, the next map choice,
+// the name dialogs, and the Escape latch after every modal excursion.
+#include <allegro.h>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "editor_button.h"
+#include "editor_fixture.h"
+#include "editor_loop.h"
+#include "editor_map.h"
+#include "editor_state.h"
+#include "properties.h"
+#include "test_support.h"
+#include "text_reader.h"
+#include "text_check.h"
+
+using namespace editor_test;
+
+namespace {
+
+class PropertiesTest : public EditorTest {
+protected:
+    static void click(PanelButton which)
+    {
+        EditorButton &b = panel_button(which);
+        ASSERT_GT(b.width(), 0);
+        click_at(b.x() + b.width() / 2, b.y() + b.height() / 2);
+    }
+};
+
+struct VelocityCase {
+    int vx, vy;
+    PanelButton button;
+    int want_vx, want_vy;
+};
+
+TEST_F(PropertiesTest, VelocityKeepsOneAxisWithinEight)
+{
+    const VelocityCase cases[] = {
+        {0, 0, PANEL_X_VELOCITY_UP, 1, 0},     {3, 0, PANEL_Y_VELOCITY_UP, 0, 1},
+        {0, 5, PANEL_X_VELOCITY_DOWN, -1, 0},  {-2, 0, PANEL_Y_VELOCITY_DOWN, 0, -1},
+        {8, 0, PANEL_X_VELOCITY_UP, 8, 0},     {-8, 0, PANEL_X_VELOCITY_DOWN, -8, 0},
+        {0, 8, PANEL_Y_VELOCITY_UP, 0, 8},     {0, -8, PANEL_Y_VELOCITY_DOWN, 0, -8},
+        {3, 8, PANEL_Y_VELOCITY_UP, 3, 8},     // refused at the limit: the other axis stays
+        {7, 0, PANEL_X_VELOCITY_UP, 8, 0},     {4, 0, PANEL_X_VELOCITY_DOWN, 3, 0},
+    };
+    for (const VelocityCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vx << "," << c.vy << " button " << c.button);
+        editor_map.scroll_vx = c.vx;
+        editor_map.scroll_vy = c.vy;
+        click(c.button);
+        EXPECT_EQ(editor_map.scroll_vx, c.want_vx);
+        EXPECT_EQ(editor_map.scroll_vy, c.want_vy);
+    }
+}
+
+TEST_F(PropertiesTest, BackgroundWrapsBothWays)
+{
+    ASSERT_GE(editor.highest_background, 1);
+    const int highest = editor.highest_background;
+    click(PANEL_BACKGROUND_PREVIOUS);
+    EXPECT_EQ(editor_map.background, highest);
+    click(PANEL_BACKGROUND_NEXT);
+    EXPECT_EQ(editor_map.background, 0);
+    click(PANEL_BACKGROUND_NEXT);
+    EXPECT_EQ(editor_map.background, 1);
+    click(PANEL_BACKGROUND_PREVIOUS);
+    EXPECT_EQ(editor_map.background, 0);
+}
+
+TEST_F(PropertiesTest, PaintLayerButtonAndEndOfSet)
+{
+    click(PANEL_PAINT_LAYER);
+    EXPECT_TRUE(editor.paint_scenery);
+    click(PANEL_PAINT_LAYER);
+    EXPECT_FALSE(editor.paint_scenery);
+
+    copy_text(editor_map.next_map, sizeof editor_map.next_map, "b.map");
+    click(PANEL_END_OF_SET);
+    EXPECT_STREQ(editor_map.next_map, "end");
+
+    editor_buffer = create_bitmap(800, 600);
+    editor_canvas = create_bitmap(640, 480);
+    draw_editor_frame();
+    EXPECT_TRUE(text_drawn_at(editor_buffer, 384, 590, "Next Map   : end"));
+    EXPECT_TRUE(text_drawn_at(editor_buffer, 225, 485, "Norm"));
+    EXPECT_TRUE(text_drawn_at(editor_buffer, 349, 485, "BG:0/" + std::to_string(editor.highest_background)));
+    EXPECT_TRUE(text_drawn_at(editor_buffer, 349, 495, "Stars"));
+    destroy_bitmap(editor_buffer);
+    destroy_bitmap(editor_canvas);
+    editor_buffer = editor_canvas = nullptr;
+}
+
+TEST_F(PropertiesTest, NextMapIsTheNameTheChosenMapRecordedForItself)
+{
+    mox::test::ScratchDir dir;
+    dir.write("maps/renamed.map", "Some Map\noriginal.map\nend\n");
+    dir.write("maps/empty.map", "");
+    copy_text(editor_map.next_map, sizeof editor_map.next_map, "before.map");
+
+    script.files = {"", dir.path() + "/maps/missing.map", dir.path() + "/maps/empty.map"};
+    click(PANEL_NEXT_MAP);  // cancelled
+    EXPECT_STREQ(editor_map.next_map, "before.map");
+    click(PANEL_NEXT_MAP);  // cannot be opened
+    EXPECT_STREQ(editor_map.next_map, "before.map");
+    click(PANEL_NEXT_MAP);  // records no name
+    EXPECT_STREQ(editor_map.next_map, "before.map");
+
+    script.files = {dir.path() + "/maps/renamed.map"};
+    click(PANEL_NEXT_MAP);
+    EXPECT_STREQ(editor_map.next_map, "original.map");
+    EXPECT_EQ(script.selector_messages.back(), "Next Map?");
+    EXPECT_STREQ(editor.map_file_path, (dir.path() + "/maps/renamed.map").c_str()) << "the shared path remembers it";
+}
+
+TEST_F(PropertiesTest, MapNameDialogTakesTwentyNineCharactersIntoTheName)
+{
+    DIALOG *d = map_name_dialog();
+    EXPECT_EQ(d[0].proc, d_edit_proc);
+    EXPECT_EQ(d[0].d1, 29);
+    EXPECT_EQ(d[0].flags & D_EXIT, D_EXIT);
+    EXPECT_EQ(d[1].proc, nullptr);
+
+    std::string seen;
+    script.on_dialog = [&seen](DIALOG *dialog) {
+        seen = static_cast<char *>(dialog[0].dp);
+        EXPECT_EQ(dialog[0].bg, makecol(255, 255, 255));
+        // The edit procedure may store up to four bytes for each of the 29
+        // characters: the buffer must hold them.
+        std::string wide;
+        for (int i = 0; i < 29; i++) wide += "\xF0\x9F\x98\x80";
+        std::memcpy(dialog[0].dp, wide.c_str(), wide.size() + 1);
+    };
+    click(PANEL_MAP_NAME);
+    EXPECT_EQ(script.dialogs, 1);
+    EXPECT_EQ(seen, "Enter Map Name");
+    // Cut to the 31-byte field on a character boundary: seven 4-byte characters.
+    EXPECT_EQ(std::strlen(editor_map.name), 28u);
+
+    script.on_dialog = [](DIALOG *dialog) { std::strcpy(static_cast<char *>(dialog[0].dp), "The Twenty-Nine Letter Caves!"); };
+    click(PANEL_MAP_NAME);
+    EXPECT_STREQ(editor_map.name, "The Twenty-Nine Letter Caves!");
+}
+
+TEST_F(PropertiesTest, EscapeThatClosedASelectorOrDialogDoesNotOpenTheQuitWindow)
+{
+    for (PanelButton b : {PANEL_SAVE, PANEL_LOAD, PANEL_NEXT_MAP, PANEL_COMPILE, PANEL_MAP_NAME}) {
+        SCOPED_TRACE(b);
+        // The user cancels with Escape, which is still down when the
+        // selector or dialog returns.
+        script.escape_inside = true;
+        script.files = {""};
+        EditorButton &button = panel_button(b);
+        const int x = button.x() + button.width() / 2, y = button.y() + button.height() / 2;
+        pointer(x, y);
+        tick();
+        pointer(x, y, 1);
+        tick();
+        pointer(x, y);
+        tick();
+        tick();
+        EXPECT_FALSE(editor.confirm_open);
+        key[KEY_ESC] = 0;
+        tick();
+        key[KEY_ESC] = 1;
+        tick();
+        EXPECT_TRUE(editor.confirm_open) << "a new press acts again";
+        key[KEY_ESC] = 0;
+        tick();
+        key[KEY_ENTER] = 1;  // "No" is chosen: close
+        tick();
+        key[KEY_ENTER] = 0;
+        tick();
+        ASSERT_FALSE(editor.confirm_open);
+    }
+}
+
+} // namespace
