@@ -1,6 +1,7 @@
 // moxedit: the level editor. Start-up in order, then the main loop, which
 // ends only through editor_shutdown.
 #include <allegro.h>
+#include <cstdio>
 
 #include "datafiles.h"
 #include "editor_loop.h"
@@ -41,12 +42,29 @@ void start_graphics()
     set_window_title("Mox's Somnara Editor");
 }
 
+// On a machine without a sound device the digital driver is silence, which
+// cannot give the 64 voices asked for, and the software MIDI player refuses
+// to start without them. The editor plays nothing, so such a machine runs it
+// silent; only a real failure is fatal.
+bool install_sound_drivers()
+{
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0) return true;
+    char error[ALLEGRO_ERROR_SIZE];
+    std::snprintf(error, sizeof error, "%s", allegro_error);
+    reserve_voices(-1, -1);
+    if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0) {
+        if (digi_driver->id == DIGI_NONE) return true;
+        remove_sound();
+    }
+    std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", error);
+    return false;
+}
+
 void start_sound()
 {
     reserve_voices(64, -1);
     set_volume_per_voice(2);
-    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0)
-        fatal_error("Error initialising sound system\n%s\n", allegro_error);
+    if (!install_sound_drivers()) fatal_error("Error initialising sound system\n%s\n", allegro_error);
 }
 
 void create_bitmaps()

@@ -1,0 +1,56 @@
+#!/bin/bash
+# moxedit end to end: the level set compiler walks a two-map chain, the set
+# is named in the dialog and its file is saved through the selector; a chain
+# with a missing map writes nothing and the editor goes on.
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/moxedit_lib.sh"
+
+e2e_start_xvfb
+e2e_make_scratch
+chain="$SCRATCH/data/levels/chain"
+mkdir -p "$chain"
+write_map() {  # file, next map: a complete empty map
+    {
+        printf 'Map %s\n%s\n%s\n0\n0\n19\n14\n0\n0\n0\n' "$1" "$1" "$2"
+        for ((i = 0; i < 600; i++)); do echo -1; done
+        echo 0
+    } >"$chain/$1"
+}
+write_map a.map b.map
+write_map b.map end
+write_map c.map gone.map
+
+e2e_start_program moxedit
+e2e_find_window "Mox's Somnara Editor"
+sleep 0.5
+
+e2e_click $COMPILE_BUTTON
+type_and_return "data/levels/chain/a.map"
+# The name dialog holds "Level Set Name": clear it, type the new one.
+sleep 0.5
+for ((i = 0; i < 16; i++)); do xdotool key --window "$WINDOW" --delay 30 End BackSpace; done
+type_and_return "Two Maps"
+# The set file's selector starts in the working directory.
+type_and_return "data/levels/chain/two.nls"
+e2e_wait_for_file "$chain/two.nls"
+[[ "$(cat "$chain/two.nls")" == $'a.map\nTwo Maps' && "$(tail -c 1 "$chain/two.nls" | od -An -c | tr -d ' ')" == '\n' ]] ||
+    e2e_fail "two.nls holds: $(od -c "$chain/two.nls" | head -5)"
+
+# A missing map: the message waits for a key, nothing is written.
+sleep 0.3
+e2e_click $COMPILE_BUTTON
+type_and_return "c.map"  # the selector opens in the chain's folder now
+sleep 0.5
+e2e_root_screenshot "$SCRATCH/failed.png"
+e2e_hold_key space
+sleep 0.3
+kill -0 "$PROGRAM_PID" 2>/dev/null || e2e_fail "moxedit ended after a failed compile"
+[[ $(ls "$chain" | grep -c '\.nls$') == 1 ]] || e2e_fail "a failed compile wrote a level set file"
+# The failure message stands in white at (0, 20).
+white=0
+for ((x = 0; x < 200; x += 2)); do
+    e2e_colour_near "$(e2e_pixel "$SCRATCH/failed.png" $x 24)" "255 255 255" 10 && white=$((white + 1))
+done
+((white > 5)) || e2e_fail "no failure message on the screen"
+quit_editor
+echo "PASS"
