@@ -1,0 +1,55 @@
+// One tick of Player::update: Mox walking back and forth over a floor, with a
+// teleport in the level, against one tick of Level::update on the same level
+// as the baseline.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include "level.h"
+#include "player/player.h"
+
+namespace {
+
+void prepare_level()
+{
+    install_player_level_hooks();
+    level.clear();
+    for (int x = 0; x < MAP_W; x++) level.solid[x][13] = 0;
+    level.teleports.push_back({18, 2, 19, 2});
+    level.exit_x = 19 * TILE_SIZE;
+    level.exit_y = 0;
+    player = Player();
+    player.x = TILE_SIZE;
+    player.y = 12 * TILE_SIZE;
+    player.fade_frame_count = 6;
+}
+
+void BM_PlayerUpdate(benchmark::State &state)
+{
+    prepare_level();
+    bool right = true;
+    for (auto _ : state) {
+        // Walk to one side and back: steps, turns, gravity, the path check
+        // and the counters all run.
+        if (player.x >= 17 * TILE_SIZE) right = false;
+        if (player.x <= TILE_SIZE) right = true;
+        key[player.key_right] = right ? -1 : 0;
+        key[player.key_left] = right ? 0 : -1;
+        player.update();
+        benchmark::DoNotOptimize(player.x);
+    }
+    key[player.key_right] = key[player.key_left] = 0;
+}
+BENCHMARK(BM_PlayerUpdate);
+
+void BM_LevelUpdateBaseline(benchmark::State &state)
+{
+    prepare_level();
+    level.background = 1;
+    for (auto _ : state) {
+        level.update();
+        benchmark::DoNotOptimize(level.scroll_offset);
+    }
+}
+BENCHMARK(BM_LevelUpdateBaseline);
+
+} // namespace
