@@ -2,7 +2,7 @@
 Object 0 and the last object are placeholders (never shown)."""
 import math
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from moxasset.gfx import (WrapLayer, add_glow, mix, over, periodic_gradient, rng, scale, star)
 import palette as P
@@ -38,21 +38,43 @@ def nebula(img, seed, blobs, colours, blur=40, alpha=90):
     return add_glow(img, layer.blurred(blur).crop(), 1.0)
 
 
-def cloud_band(img, seed, y0, thickness, colour, light, puffs=26, blur=2):
-    """A soft band of clouds across the whole width (wraps)."""
+def cloud_band(img, seed, y0, depth, colour, light, puffs=26, blur=0, fade=36, shadow=None):
+    """A band of puffy, cel-shaded clouds across the whole width (wraps in
+    both axes). Puffs sit on the line y0; below them the band is solid for
+    depth pixels and then fades out over fade pixels."""
     r = rng(seed)
-    layer = WrapLayer(W, H, pad=100)
+    shadow = shadow or tuple(int(c * 0.82) for c in colour)
+    layer = WrapLayer(W, H, pad=120)
     step = W / puffs
+    spots = []
     for i in range(puffs):
-        x = i * step + r.uniform(-6, 6)
-        rr = r.uniform(thickness * 0.5, thickness * 0.9)
-        layer.ellipse(x, y0 - rr * 0.3, rr * 1.3, rr * 0.8, colour + (255,))
-    for i in range(puffs):
-        x = i * step + step / 2 + r.uniform(-6, 6)
-        rr = r.uniform(thickness * 0.3, thickness * 0.6)
-        layer.ellipse(x, y0 - rr * 0.5 - thickness * 0.1, rr * 1.1, rr * 0.6, light + (255,))
-    layer.polygon([(-20, y0), (W + 20, y0), (W + 20, y0 + thickness), (-20, y0 + thickness)], colour + (255,))
-    return over(img, layer.blurred(blur).crop())
+        x = i * step + r.uniform(-step * 0.3, step * 0.3)
+        rr = r.uniform(step * 0.55, step * 0.95)
+        spots.append((x, y0 + r.uniform(-2, 4), rr))
+        # a smaller puff riding on top now and then
+        if r.random() < 0.6:
+            spots.append((x + r.uniform(-step * 0.4, step * 0.4), y0 - rr * 0.45, rr * r.uniform(0.45, 0.65)))
+    r.shuffle(spots)
+    for x, y, rr in spots:
+        layer.ellipse(x, y + rr * 0.16, rr, rr * 0.78, shadow + (255,))
+        layer.ellipse(x, y, rr * 0.96, rr * 0.74, colour + (255,))
+    p = layer.pad
+    d = layer.draw
+    for oy in (-H, 0, H):
+        d.rectangle((0, y0 + oy + p, W + 2 * p, y0 + depth + oy + p), fill=colour + (255,))
+        for k in range(fade):
+            a = int(255 * (1 - (k + 1) / (fade + 1)) ** 1.5)
+            yy = y0 + depth + 1 + k + oy + p
+            d.line((0, yy, W + 2 * p, yy), fill=colour + (a,))
+    # a lit rim along every upper edge
+    alpha = layer.img.getchannel('A').point(lambda v: 255 if v > 200 else 0)
+    below = ImageChops.offset(alpha, 0, 4)
+    rim = ImageChops.subtract(alpha, below)
+    rim_layer = Image.new('RGBA', layer.img.size, light + (0,))
+    rim_layer.putalpha(rim)
+    layer.img = Image.alpha_composite(layer.img, rim_layer)
+    layer.draw = ImageDraw.Draw(layer.img)
+    return over(img, layer.blurred(blur).crop() if blur else layer.crop())
 
 
 def moon(img, x, y, r, colour=(255, 240, 200)):
@@ -67,15 +89,48 @@ def moon(img, x, y, r, colour=(255, 240, 200)):
     return over(img, layer.crop())
 
 
+def island_painter(w, seed, rock, top):
+    """A floating island: grassy top, rocky underside tapering to a point,
+    a few hanging roots with glowing tips."""
+    r = rng(seed)
+    jag = [(t, r.uniform(0.75, 1.0)) for t in [i / 8.0 for i in range(9)]]
+    roots = [(r.uniform(-0.6, 0.6), r.uniform(0.3, 0.8)) for _ in range(3)]
+    dark = scale(rock, 0.7)
+
+    def paint(d, x, y):
+        pts = [(x - w, y)]
+        for t, f in jag:
+            px = x - w + 2 * w * t
+            depth = w * 1.25 * math.sin(math.pi * t) ** 1.3 * f
+            pts.append((px, y + depth))
+        pts.append((x + w, y))
+        d.polygon(pts, fill=rock + (255,), outline=scale(rock, 0.55) + (255,))
+        d.polygon([(x, y)] + [(px, py) for px, py in pts if px >= x], fill=dark + (255,))
+        for rx, rl in roots:
+            xx = x + rx * w
+            d.line((xx, y + 4, xx + 3, y + w * rl), fill=(70, 130, 110, 255), width=2)
+            d.ellipse((xx, y + w * rl - 2, xx + 5, y + w * rl + 3), fill=(150, 240, 210, 255))
+        d.ellipse((x - w - 2, y - w * 0.12, x + w + 2, y + w * 0.14), fill=scale(top, 0.7) + (255,))
+        d.ellipse((x - w, y - w * 0.16, x + w, y + w * 0.08), fill=top + (255,))
+        d.ellipse((x - w * 0.7, y - w * 0.15, x + w * 0.4, y - w * 0.02), fill=mix(top, (255, 255, 255), 0.35) + (255,))
+    return paint
+
+
 def islands(img, seed, n, colour, top):
     r = rng(seed)
-    layer = WrapLayer(W, H, pad=120)
-    for _ in range(n):
-        x, y = r.randrange(W), r.randrange(H)
-        w = r.randint(40, 90)
-        layer.ellipse(x, y, w, 10, top + (255,))
-        layer.polygon([(x - w, y), (x + w, y), (x + w * 0.2, y + w * 0.9), (x - w * 0.3, y + w * 0.6)], colour + (255,))
-        layer.ellipse(x, y - 2, w * 0.95, 6, mix(top, (255, 255, 255), 0.3) + (255,))
+    layer = WrapLayer(W, H, pad=140)
+    spots = []
+    while len(spots) < n:  # keep islands apart
+        x, y, w = r.randrange(W), r.randrange(H), r.randint(30, 80)
+        if all(min(abs(x - a), W - abs(x - a)) > w + c or min(abs(y - b), H - abs(y - b)) > 70 for a, b, c in spots):
+            spots.append((x, y, w))
+    for i, (x, y, w) in enumerate(sorted(spots, key=lambda s: s[2])):
+        far = w < 50
+        rock = mix(colour, (40, 34, 90), 0.5) if far else colour
+        tp = mix(top, (80, 90, 160), 0.5) if far else top
+        layer.each(island_painter(w, seed * 10 + i, rock, tp), x, y)
+    glow = layer.blurred(10)
+    img = add_glow(img, glow.crop(), 0.35)
     return over(img, layer.crop())
 
 
@@ -124,8 +179,9 @@ def title():
     img = nebula(img, 1, 18, [(120, 80, 200), (60, 120, 200), (200, 100, 180)], blur=45, alpha=70)
     img = starfield(img, 2, 420)
     img = moon(img, 470, 130, 46)
-    img = cloud_band(img, 3, 300, 46, (110, 92, 180), (150, 130, 215), puffs=14)
-    img = cloud_band(img, 4, 430, 60, (206, 200, 246), (236, 232, 255), puffs=22)
+    img = cloud_band(img, 3, 300, 30, (104, 86, 170), (140, 120, 206), puffs=11, fade=60)
+    img = cloud_band(img, 4, 432, 48, (206, 200, 246), (240, 238, 255), puffs=16, fade=46,
+                     shadow=(170, 160, 226))
     return img
 
 
@@ -140,7 +196,7 @@ def floating():
     img = periodic_gradient(W, H, [(30, 24, 80), (60, 44, 120), (36, 30, 90)])
     img = nebula(img, 7, 14, [(200, 120, 220), (90, 110, 220)], blur=50, alpha=60)
     img = starfield(img, 8, 300)
-    img = islands(img, 9, 7, (52, 40, 96), (90, 200, 180))
+    img = islands(img, 9, 8, (120, 86, 150), (96, 214, 184))
     return img
 
 
@@ -163,8 +219,8 @@ def bubble_sea():
 def cloud_sea():
     img = periodic_gradient(W, H, [(40, 30, 90), (90, 70, 150), (60, 46, 120)])
     img = starfield(img, 16, 260)
-    img = cloud_band(img, 17, 140, 40, (130, 110, 200), (170, 150, 230), puffs=12)
-    img = cloud_band(img, 18, 330, 50, (180, 168, 236), (220, 214, 252), puffs=16)
+    img = cloud_band(img, 17, 150, 24, (120, 100, 190), (160, 140, 222), puffs=10, fade=70)
+    img = cloud_band(img, 18, 340, 40, (176, 164, 234), (222, 216, 252), puffs=14, fade=80)
     return img
 
 

@@ -151,28 +151,32 @@ def build_strip(img, frames, mode, colour):
 
 
 def exit_strip(frames=8):
-    """A red teleport door whose swirl turns."""
+    """A red teleport door: a gold-trimmed red arch around a turning swirl."""
     out = Image.new('RGB', (32 * frames, 32), MAGENTA)
     for f in range(frames):
         def paint(d, k, img, f=f):
-            d.rounded_rectangle((3 * k, 1 * k, 29 * k, 32 * k), radius=12 * k, fill=(120, 14, 36))
-            d.rounded_rectangle((5 * k, 3 * k, 27 * k, 32 * k), radius=10 * k, fill=(214, 44, 64))
-            d.rounded_rectangle((8 * k, 6 * k, 24 * k, 32 * k), radius=8 * k, fill=(60, 6, 24))
-            a0 = f * 2 * math.pi / frames
+            d.rounded_rectangle((2 * k, 0, 30 * k, 32 * k), radius=13 * k, fill=(150, 20, 40))
+            d.rounded_rectangle((3 * k, 1 * k, 29 * k, 32 * k), radius=12 * k, fill=(236, 62, 74))
+            d.rounded_rectangle((5 * k, 3 * k, 27 * k, 32 * k), radius=10 * k, fill=(255, 206, 96))
+            d.rounded_rectangle((7 * k, 5 * k, 25 * k, 32 * k), radius=8 * k, fill=(70, 4, 26))
+            a0 = -f * 2 * math.pi / frames
             for arm in range(3):
                 pts = []
-                for i in range(14):
-                    a = a0 + arm * 2 * math.pi / 3 + i * 0.35
-                    rr = i * 0.55
-                    pts.append(((16 + rr * math.cos(a)) * k, (19 + rr * 1.25 * math.sin(a)) * k))
-                d.line(pts, fill=(255, 120, 130), width=int(1.6 * k))
-            d.ellipse((14 * k, 17 * k, 18 * k, 21 * k), fill=(255, 220, 200))
+                for i in range(16):
+                    a = a0 + arm * 2 * math.pi / 3 + i * 0.33
+                    rr = i * 0.5
+                    pts.append(((16 + rr * math.cos(a)) * k, (19 + rr * 1.3 * math.sin(a)) * k))
+                d.line(pts, fill=(255, 110, 130), width=int(1.8 * k))
+            d.ellipse((13 * k, 16 * k, 19 * k, 22 * k), fill=(255, 200, 200))
+            d.ellipse((14.5 * k, 17.5 * k, 17.5 * k, 20.5 * k), fill=(255, 255, 255))
+            # step
+            d.rectangle((4 * k, 29 * k, 28 * k, 32 * k), fill=(150, 20, 40))
         layer = supersample(32, 32, 4, paint)
         out.paste(flatten(layer, outline=(60, 6, 20)), (f * 32, 0))
         dd = ImageDraw.Draw(out)
         for s in range(2):
-            y = 28 - ((f * 3 + s * 12) % 22)
-            star(dd, f * 32 + 11 + s * 10, y, 2, (255, 200, 190))
+            y = 26 - ((f * 3 + s * 11) % 20)
+            star(dd, f * 32 + 12 + s * 8, y, 2, (255, 230, 200))
     return out
 
 
@@ -218,8 +222,10 @@ def tunnel(horizontal):
     if horizontal:
         bar((0, 0, 31, 5))
         bar((0, 26, 31, 31))
-        for x in (6, 16, 26):  # arrows along the axis
-            d.polygon([(x - 2, 12), (x + 2, 16), (x - 2, 20)], fill=(150, 220, 255))
+        # a passage both ways along the axis
+        d.line((9, 16, 22, 16), fill=(150, 220, 255), width=2)
+        d.polygon([(3, 16), (9, 11), (9, 21)], fill=(150, 220, 255))
+        d.polygon([(28, 16), (22, 11), (22, 21)], fill=(150, 220, 255))
     else:
         bar((0, 0, 5, 31))
         bar((26, 0, 31, 31))

@@ -16,7 +16,7 @@ def on_magenta(rgba):
 
 STAND = mox.pose()
 DUCK = mox.pose(ry=7.4, rx=12.2, dy=3.0, feet=((-6.0, -0.2), (5.0, -0.2)), eyes='half', mouth='flat')
-FALL = mox.pose(ry=10.4, rx=10.4, dy=-1.0, eyes='wide', mouth='open', arms='up', cap=1.0,
+FALL = mox.pose(ry=10.0, rx=10.4, dy=-0.5, eyes='wide', mouth='open', arms='up', cap=0.7,
                 feet=((-4.0, 1.2), (3.0, 1.6)))
 LOOK_UP = mox.pose(eyes='up', look=(0, -2), cap=0.15)
 RISE = mox.pose(eyes='up', look=(0, -2), ry=10.6, dy=-0.4, mouth='open', arms='out', cap=0.3,
@@ -25,9 +25,9 @@ RISE = mox.pose(eyes='up', look=(0, -2), ry=10.6, dy=-0.4, mouth='open', arms='o
 
 def walk_pose(i):
     ph = 2 * math.pi * i / 7.0
-    a = (4.5 * math.cos(ph), -max(0.0, math.sin(ph)) * 1.8)
-    b = (-4.5 * math.cos(ph), -max(0.0, -math.sin(ph)) * 1.8)
-    back, front = (a, b) if a[0] < b[0] else (b, a)
+    a = (5.5 * math.cos(ph), -max(0.0, math.sin(ph)) * 2.6)
+    b = (-5.5 * math.cos(ph), -max(0.0, -math.sin(ph)) * 2.6)
+    back, front = a, b   # the far foot (darker, drawn first) and the near one
     bob = -1.0 if abs(math.cos(ph)) < 0.6 else 0.0
     return mox.pose(dy=bob, feet=(back, front), cx=15.5 + 0.5)
 

@@ -64,22 +64,33 @@ def with_block(block_img, p, bx, by, scale=1.5, size=78, at=(2, 14)):
     return prop(layer, block_img, bx, by, scale)
 
 
+def on_block(block_img, p):
+    """Mox standing on top of an enlarged block."""
+    l = prop(new_rgba(S, S), block_img, 24, 48, 1.5)
+    l.alpha_composite(mox.portrait_layer(p, 56, k=3), (18, -3))
+    return l
+
+
+def walk_pose():
+    return mox.pose(feet=((-7.0, -1.0), (6.0, 0.0)), dy=-0.5, mouth='grin')
+
+
 def portraits():
     stand = bt.block(P.STAND, bt.sym_stand)
     up = bt.block(P.UP, bt.sym_up)
     down = bt.block(P.DOWN, bt.sym_down)
     out = {}
     out['PORTRAIT_ARROW_KEYS'] = arrow_keys()
-    l = mox_bust(mox.pose(ry=7.4, rx=12.2, dy=3.0, eyes='half', mouth='smile'), 78, (0, 18))
-    out['PORTRAIT_DOWN_BLOCK'] = prop(l, down, 48, 52, 1.4)
-    l = with_block(stand, mox.pose(mouth='grin', arms='point'), 50, 40, 1.4, 70, (0, 10))
-    out['PORTRAIT_STANDING_BLOCK'] = sparkles(l, [(88, 36, 3), (52, 36, 2)], P.CYAN)
+    l = mox_bust(mox.pose(ry=7.4, rx=12.2, dy=3.0, eyes='half', mouth='smile'), 64, (0, 10))
+    out['PORTRAIT_DOWN_BLOCK'] = sparkles(prop(l, down, 54, 54, 1.25), [(50, 56, 2), (92, 50, 3)], P.DOWN[0])
+    l = mox_bust(mox.pose(mouth='grin', arms='point'), 64, (0, 22))
+    l = prop(l, stand, 56, 44, 1.25)
+    out['PORTRAIT_STANDING_BLOCK'] = sparkles(l, [(90, 38, 3), (56, 40, 2), (76, 30, 2)], P.CYAN)
     l = new_rgba(S, S)
     l = prop(l, up, 28, 52, 1.3)
     l.alpha_composite(mox.portrait_layer(mox.pose(eyes='closed', mouth='grin', arms='up', cap=0.8), 64, k=3), (16, 0))
     out['PORTRAIT_UP_BLOCK'] = sparkles(l, [(14, 60, 3), (84, 56, 3), (20, 86, 2)], P.GOLD)
-    l = with_block(bt.crumbling(), mox.pose(eyes='half', mouth='wavy'), 52, 50, 1.3, 74, (0, 8))
-    out['PORTRAIT_CRUMBLING'] = l
+    out['PORTRAIT_CRUMBLING'] = on_block(bt.crumbling(), mox.pose(eyes='wide', mouth='wavy', arms='out'))
     t = people.tarn_layer(80, 'waking')
     l = new_rgba(S, S)
     l.alpha_composite(t.crop((0, 0, 80, 96)), (8, 0))
@@ -106,21 +117,28 @@ def portraits():
     l = new_rgba(S, S)
     l.alpha_composite(lia.crop((0, 0, 80, 96)), (8, 0))
     out['PORTRAIT_VOICE'] = l
-    red_all = bt.block(P.RED, bt.sym_none)
-    out['PORTRAIT_ALL_RESTRICTION'] = with_block(red_all, mox.pose(eyes='half', mouth='flat'), 48, 48, 1.5, 74, (0, 4))
-    out['PORTRAIT_DOWN_RESTRICTION'] = with_block(bt.block(P.RED, bt.restricted(bt.sym_down)),
-                                                   mox.pose(mouth='flat'), 48, 48, 1.5, 74, (0, 4))
-    out['PORTRAIT_STANDING_RESTRICTION'] = with_block(bt.block(P.RED, bt.restricted(bt.sym_stand)),
-                                                       mox.pose(mouth='flat'), 48, 48, 1.5, 74, (0, 4))
-    out['PORTRAIT_UP_RESTRICTION'] = with_block(bt.block(P.RED, bt.restricted(bt.sym_up)),
-                                                 mox.pose(mouth='flat'), 48, 48, 1.5, 74, (0, 4))
+    out['PORTRAIT_ALL_RESTRICTION'] = on_block(bt.block(P.RED, bt.sym_none), mox.pose(eyes='half', mouth='flat'))
+    out['PORTRAIT_DOWN_RESTRICTION'] = on_block(bt.block(P.RED, bt.restricted(bt.sym_down)),
+                                                 mox.pose(mouth='flat', eyes='half', look=(0, 1)))
+    out['PORTRAIT_STANDING_RESTRICTION'] = on_block(bt.block(P.RED, bt.restricted(bt.sym_stand)),
+                                                     mox.pose(mouth='wavy'))
+    out['PORTRAIT_UP_RESTRICTION'] = on_block(bt.block(P.RED, bt.restricted(bt.sym_up)),
+                                               mox.pose(mouth='flat', eyes='up', look=(0, -2)))
     tele = bt.teleport_strip().crop((0, 0, 32, 32))
-    l = with_block(tele, mox.pose(eyes='wide', mouth='open'), 46, 36, 1.6, 70, (0, 20))
-    out['PORTRAIT_TELEPORT'] = sparkles(l, [(50, 30, 3), (70, 22, 3), (88, 34, 2)], P.CYAN)
-    out['PORTRAIT_HORIZONTAL_TUNNEL'] = with_block(bt.tunnel(True), mox.pose(mouth='smile', arms='point'), 48, 44, 1.5, 72, (0, 14))
-    out['PORTRAIT_VERTICAL_TUNNEL'] = with_block(bt.tunnel(False), mox.pose(mouth='smile', eyes='half'), 48, 44, 1.5, 72, (0, 14))
+    l = mox_bust(mox.pose(eyes='wide', mouth='open'), 60, (0, 36))
+    l = prop(l, tele, 46, 24, 1.5)
+    out['PORTRAIT_TELEPORT'] = sparkles(l, [(52, 20, 3), (72, 12, 3), (90, 24, 2), (62, 6, 2)], P.CYAN)
+    l = prop(new_rgba(S, S), bt.tunnel(True), 8, 16, 2.5)
+    l.alpha_composite(mox.portrait_layer(walk_pose(), 44, k=4), (26, 32))
+    l = prop(l, bt.tunnel(True).crop((0, 0, 32, 6)), 8, 16, 2.5)
+    out['PORTRAIT_HORIZONTAL_TUNNEL'] = l
+    l = prop(new_rgba(S, S), bt.tunnel(False), 8, 8, 2.5)
+    l.alpha_composite(mox.portrait_layer(mox.pose(eyes='wide', mouth='open', arms='up', cap=1.0), 44, k=4), (26, 26))
+    out['PORTRAIT_VERTICAL_TUNNEL'] = l
     door = bt.exit_strip().crop((0, 0, 32, 32))
-    out['PORTRAIT_EXIT'] = with_block(door, mox.pose(mouth='grin', arms='point'), 48, 40, 1.5, 72, (0, 18))
+    l = prop(new_rgba(S, S), door, 46, 24, 1.5)
+    l.alpha_composite(mox.portrait_layer(mox.pose(mouth='grin', arms='point'), 62, k=3), (0, 32))
+    out['PORTRAIT_EXIT'] = l
     out['PORTRAIT_NEUTRAL'] = mox_bust(mox.pose(mouth='smile'), 90, (3, 6))
     l = mox_bust(mox.pose(eyes='closed', mouth='grin', arms='up', cap=0.5), 90, (3, 6))
     out['PORTRAIT_CHEERFUL'] = sparkles(l, [(10, 20, 4), (86, 12, 3), (88, 60, 3)])

@@ -77,9 +77,9 @@ def frame_pieces():
 
 def arrow_down():
     def paint(d, k, img):
-        d.polygon([(1 * k, 1 * k), (19 * k, 1 * k), (10 * k, 11 * k)], fill=(120, 80, 200))
-        d.polygon([(5 * k, 3 * k), (15 * k, 3 * k), (10 * k, 8 * k)], fill=(200, 170, 255))
-    return flatten(supersample(20, 12, 4, paint), outline=None)
+        d.polygon([(2 * k, 2 * k), (18 * k, 2 * k), (10 * k, 11 * k)], fill=(96, 64, 210))
+        d.polygon([(5 * k, 3 * k), (15 * k, 3 * k), (10 * k, 8 * k)], fill=(190, 160, 255))
+    return flatten(supersample(20, 12, 4, paint), outline=P.INK)
 
 
 def text_box_back():
@@ -174,7 +174,7 @@ def build(ctx):
     ctx.font(I['SYS_FONT_KEYS'], 'font_keys', fonts.glyphs('keys'))
     ctx.bitmap(I['SYS_KEYS_ENTRIES'], 'keys_entries',
                ui.entries(['Up', 'Down', 'Left', 'Right', 'Action', 'Restart', 'Music', 'Save', 'Done'], 420,
-                          plate=(96, 419)))
+                          size=20, plate=(94, 419), label_width=92))
     ctx.bitmap(I['SYS_KEYS_HEADING'], 'keys_heading', ui.heading('Configure Keys'))
     ctx.font(I['SYS_FONT_TITLE'], 'font_title', fonts.glyphs('title'))
     ctx.bitmap(I['SYS_LIST_OVERLAY'], 'list_overlay', overlay_list())

@@ -72,11 +72,16 @@ def crystal_fill(x, y):
 MATERIALS = {
     'stone': dict(fill=stone_fill, rim=(30, 20, 60), light=(170, 150, 230), dark=(36, 26, 74),
                   cap=((96, 230, 196), (180, 255, 230), (40, 150, 150)), radius=5),
-    'cloud': dict(fill=cloud_fill, rim=(110, 96, 180), light=(255, 255, 255), dark=(150, 140, 210),
-                  cap=None, radius=9),
+    'cloud': dict(fill=cloud_fill, rim=(104, 90, 176), light=(255, 255, 255), dark=(160, 150, 220),
+                  cap=None, radius=6),
     'crystal': dict(fill=crystal_fill, rim=(12, 30, 60), light=(170, 240, 255), dark=(20, 50, 90),
                     cap=((200, 250, 255), (255, 255, 255), (120, 200, 240)), radius=3),
 }
+
+
+def scallop(v):
+    u = ((v % 16) - 7.5) / 8.0
+    return 4.0 * (1 - math.sqrt(max(0.0, 1 - u * u)))
 
 
 def patch(w, h, mat, open_sides=''):
@@ -93,6 +98,14 @@ def patch(w, h, mat, open_sides=''):
             dr = w - 1 - x if 'r' not in open_sides else 99
             dt = y if 't' not in open_sides else 99
             db = h - 1 - y if 'b' not in open_sides else 99
+            if mat == 'cloud':
+                # scalloped rims: a bump every 16 pixels, repeating per tile
+                dl -= scallop(y)
+                dr -= scallop(y)
+                dt -= scallop(x)
+                db -= scallop(x) * 0.5
+                if min(dl, dr, dt, db) < 0:
+                    continue
             # rounded corners
             cxd = r - min(dl, dr)
             cyd = r - min(dt, db)
@@ -103,11 +116,6 @@ def patch(w, h, mat, open_sides=''):
                 if dist > r + 0.5:
                     inside = False
                 edge = min(edge, r - dist)
-            if mat == 'cloud':
-                # bumpy cloud rim
-                bump = 1.6 * (1 + math.sin(2 * math.pi * (x + y) / 16.0))
-                if edge < bump - 1 and edge < 4:
-                    inside = inside and edge >= bump - 1.5
             if not inside:
                 continue
             c = m['fill'](x, y)
@@ -118,7 +126,9 @@ def patch(w, h, mat, open_sides=''):
                     c = mix(c, m['light'], 0.55 - 0.15 * dt)
                 if dl < 2:
                     c = mix(c, m['light'], 0.3)
-                if db < 3:
+                if mat == 'cloud' and db < 8:
+                    c = mix(c, m['dark'], 0.8 - 0.1 * db)
+                elif db < 3:
                     c = mix(c, m['dark'], 0.6 - 0.18 * db)
                 if dr < 2:
                     c = mix(c, m['dark'], 0.35)

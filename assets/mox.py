@@ -10,7 +10,7 @@ from moxasset.gfx import flatten, new_rgba, mix
 import palette as P
 
 # Pose parameters (in units of a 32-pixel sprite)
-BASE = dict(cx=15.5, cy=19.5, rx=11.0, ry=10.0, dy=0.0,
+BASE = dict(cx=15.5, cy=18.6, rx=11.0, ry=9.6, dy=0.0,
             eyes='open', look=(0, 0), mouth='smile',
             feet=((-5.0, 0.0), (4.0, 0.0)), arms=None, cap=0.0, cheeks=True, lean=0.0)
 
@@ -34,10 +34,11 @@ def _body_layer(p, u, k):
         d.ellipse((x - ax, y - ay, x + ax, y + ay), fill=col)
 
     # feet (behind the body)
-    foot_y = (p['cy'] + 9.6) * s
+    foot_y = (p['cy'] + 10.0) * s
     for i, (fx, fy) in enumerate(p['feet']):
-        col = P.MOX_SHADE if i == 0 else P.MOX
-        ell(cx + fx * s, foot_y + fy * s, 3.6 * s, 2.4 * s, col)
+        col = P.MOX_DARK if i == 0 else P.MOX_SHADE
+        ell(cx + fx * s, foot_y + fy * s, 3.8 * s, 2.6 * s, col)
+        ell(cx + fx * s - 0.4 * s, foot_y + fy * s - 0.5 * s, 2.8 * s, 1.6 * s, P.MOX if i else P.MOX_SHADE)
     # arms
     if p['arms'] == 'up':
         for ax, sign in ((-9.5, -1), (9.0, 1)):

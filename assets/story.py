@@ -38,73 +38,105 @@ def island(d, cx, cy, w, top=(90, 210, 180), rock=(60, 44, 110)):
     d.ellipse((cx - w * 0.8, cy - w * 0.14, cx + w * 0.6, cy + w * 0.06), fill=mix(top, (255, 255, 255), 0.35))
 
 
+def _islands_layer(spots, seed, rock=(120, 86, 150), top=(96, 214, 184)):
+    layer = new_rgba(640, 480)
+    d = ImageDraw.Draw(layer)
+    for i, (x, y, w) in enumerate(spots):
+        bg.island_painter(w, seed + i, rock, top)(d, x, y)
+    return layer
+
+
 def dream_world():
-    """9: a world of floating islands held together by threads of Dream Power."""
+    """9: a world of floating islands held together by threads of Dream Power
+    that flow from a glowing heart in the sky."""
     img = sky(31)
-    img = bg.moon(img, 320, 110, 60)
-    layer = new_rgba(640, 480)
-    d = ImageDraw.Draw(layer)
-    isl = [(140, 250, 70), (330, 300, 100), (520, 230, 60), (250, 400, 50), (470, 390, 55)]
-    for a in range(len(isl)):
-        for b in range(a + 1, len(isl)):
-            if abs(a - b) <= 2:
-                x0, y0, _ = isl[a]
-                x1, y1, _ = isl[b]
-                d.line((x0, y0 + 10, (x0 + x1) / 2, (y0 + y1) / 2 + 30, x1, y1 + 10), fill=(120, 226, 255, 200), width=3)
-    glow = layer.filter(ImageFilter.GaussianBlur(6))
-    img = add_glow(img, glow, 1.5)
-    img = over(img, layer)
-    layer = new_rgba(640, 480)
-    d = ImageDraw.Draw(layer)
-    for x, y, w in isl:
-        island(d, x, y, w)
-    img = over(img, layer)
-    r = rng(3)
+    img = bg.cloud_band(img, 32, 360, 40, (110, 92, 180), (150, 130, 215), puffs=9, fade=80)
+    heart = (320, 96)
+    spots = [(110, 200, 56), (250, 250, 48), (420, 230, 62), (555, 170, 44), (190, 120, 34), (470, 110, 30)]
+    threads = new_rgba(640, 480)
+    d = ImageDraw.Draw(threads)
+    for x, y, w in spots:
+        mx, my = (x + heart[0]) / 2, min(y, heart[1]) - 10
+        pts = []
+        for i in range(21):
+            t = i / 20.0
+            pts.append(((1 - t) ** 2 * heart[0] + 2 * (1 - t) * t * mx + t * t * x,
+                        (1 - t) ** 2 * heart[1] + 2 * (1 - t) * t * my + t * t * (y + 2)))
+        d.line(pts, fill=(130, 230, 255, 230), width=2)
+    img = add_glow(img, threads.filter(ImageFilter.GaussianBlur(5)), 1.6)
+    img = over(img, threads)
+    img = glow_disc(img, heart[0], heart[1], 70, (140, 220, 255), 140)
+    img = glow_disc(img, heart[0], heart[1], 22, (255, 255, 255), 255)
+    img = over(img, _islands_layer(spots, 300))
+    # little houses and trees of light on the islands
     d = ImageDraw.Draw(img)
-    for _ in range(60):
-        x, y = r.randrange(640), r.randrange(480)
-        star(d, x, y, r.choice((2, 3)), (150, 230, 255))
+    for x, y, w in spots:
+        if w > 40:
+            d.rectangle((x - 8, y - 16, x + 6, y - 4), fill=(70, 56, 120))
+            d.polygon([(x - 10, y - 16), (x - 1, y - 24), (x + 8, y - 16)], fill=(200, 90, 120))
+            d.rectangle((x - 4, y - 12, x, y - 8), fill=(255, 220, 130))
+            d.ellipse((x + 14, y - 22, x + 26, y - 10), fill=(90, 200, 170))
+            d.line((x + 20, y - 10, x + 20, y - 4), fill=(80, 60, 60), width=2)
+    r = rng(3)
+    for _ in range(50):
+        a = r.uniform(0, 6.28)
+        rr = r.uniform(30, 300)
+        star(d, int(heart[0] + rr * math.cos(a)), int(heart[1] + rr * 0.6 * math.sin(a) + 60),
+             r.choice((2, 3)), r.choice(((150, 230, 255), P.STAR)))
     return opaque(img)
 
 
 def mox_world():
-    """10: Mox on a little hill of his world, under the moon."""
+    """10: Mox on a little floating island of his world, under the moon."""
     img = sky(41)
-    img = bg.moon(img, 500, 100, 44)
-    img = bg.cloud_band(img, 42, 330, 60, (110, 92, 180), (150, 130, 215), puffs=10)
-    layer = new_rgba(640, 480)
-    d = ImageDraw.Draw(layer)
-    d.ellipse((120, 250, 520, 560), fill=(70, 56, 130, 255))
-    d.ellipse((140, 258, 500, 540), fill=(96, 210, 180, 255))
-    d.ellipse((160, 266, 480, 540), fill=(70, 160, 150, 255))
-    img = over(img, layer)
-    m = mox.portrait_layer(mox.pose(arms='out', mouth='grin', eyes='closed'), 160, k=3)
-    img = glow_disc(img, 320, 220, 110, (255, 230, 170), 60)
-    img = paste_rgba(img, m, 240, 130)
+    img = bg.moon(img, 500, 90, 40)
+    img = bg.cloud_band(img, 42, 300, 40, (110, 92, 180), (150, 130, 215), puffs=10, fade=90)
+    img = over(img, _islands_layer([(110, 150, 40), (540, 210, 34)], 400))
+    img = glow_disc(img, 320, 190, 120, (255, 230, 170), 50)
+    img = over(img, _islands_layer([(320, 262, 110)], 410))
+    d = ImageDraw.Draw(img)
+    # flowers and a lantern on the island
+    for x, c in ((250, P.ROSE), (268, P.STAR), (390, P.CYAN), (404, P.ROSE)):
+        d.line((x, 256, x, 246), fill=(70, 150, 120), width=2)
+        d.ellipse((x - 3, 241, x + 3, 247), fill=c)
+    d.line((430, 258, 430, 214), fill=(70, 60, 100), width=3)
+    d.rounded_rectangle((422, 214, 438, 234), radius=4, fill=(255, 206, 96))
+    img = glow_disc(img, 430, 224, 26, (255, 210, 120), 120)
+    m = mox.portrait_layer(mox.pose(arms='out', mouth='grin', eyes='closed'), 130, k=3)
+    img = paste_rgba(img, m, 255, 138)
     r = rng(4)
     d = ImageDraw.Draw(img)
     for _ in range(30):
         a = r.uniform(0, 6.28)
-        rr = r.uniform(90, 140)
-        star(d, int(320 + rr * math.cos(a)), int(210 + rr * math.sin(a) * 0.7), r.choice((2, 3)), P.STAR)
+        rr = r.uniform(90, 150)
+        star(d, int(320 + rr * math.cos(a)), int(190 + rr * math.sin(a) * 0.6), r.choice((2, 3)), P.STAR)
     return opaque(img)
 
 
 def trapped():
-    """11: Mox trapped in his own dream, inside a ring of red Restriction light."""
-    img = vertical_gradient(640, 480, [(0, (20, 6, 30)), (0.6, (60, 14, 50)), (1, (30, 10, 40))])
+    """11: Mox trapped in his own dream, walled in by red Restriction Blocks."""
+    import d_build_tiles as bt
+    img = vertical_gradient(640, 480, [(0, (24, 6, 34)), (0.5, (70, 16, 56)), (1, (30, 10, 40))])
     img = bg.starfield(img, 51, 200, colours=[(255, 160, 180), (255, 255, 255)])
-    layer = new_rgba(640, 480)
-    d = ImageDraw.Draw(layer)
-    for i in range(12):
-        a = i * math.pi / 6
-        x, y = 320 + 170 * math.cos(a), 230 + 130 * math.sin(a)
-        d.rounded_rectangle((x - 20, y - 20, x + 20, y + 20), radius=5, fill=(220, 50, 62, 255), outline=(70, 8, 24, 255), width=3)
-        d.line((x - 10, y + 10, x + 10, y - 10), fill=(255, 230, 230, 255), width=4)
-    img = add_glow(img, layer.filter(ImageFilter.GaussianBlur(12)), 1.2)
-    img = over(img, layer)
-    m = mox.portrait_layer(mox.pose(eyes='wide', mouth='open', arms='up', cap=0.6), 150, k=3)
-    img = paste_rgba(img, m, 245, 150)
+    kinds = [bt.block(P.RED, bt.sym_none), bt.block(P.RED, bt.restricted(bt.sym_up)),
+             bt.block(P.RED, bt.restricted(bt.sym_down)), bt.block(P.RED, bt.restricted(bt.sym_stand))]
+    cells = []
+    for cx in range(5):
+        for cy in range(4):
+            if cx in (0, 4) or cy in (0, 3):
+                cells.append((160 + cx * 64, 24 + cy * 64))
+    glow = new_rgba(640, 480)
+    gd = ImageDraw.Draw(glow)
+    for x, y in cells:
+        gd.rectangle((x, y, x + 63, y + 63), fill=(255, 60, 80, 200))
+    img = add_glow(img, glow.filter(ImageFilter.GaussianBlur(18)), 1.0)
+    for i, (x, y) in enumerate(cells):
+        img.paste(kinds[i % 4].resize((64, 64), Image.NEAREST), (x, y))
+    m = mox.portrait_layer(mox.pose(eyes='half', mouth='wavy', cap=0.0), 120, k=3)
+    img = glow_disc(img, 320, 152, 60, (255, 230, 170), 40)
+    img = paste_rgba(img, m, 262, 88)
+    d = ImageDraw.Draw(img)
+    d.ellipse((350, 160, 354, 166), fill=(150, 220, 255))   # a tear
     return opaque(img)
 
 
@@ -136,9 +168,21 @@ def ending():
     d.polygon([(520, 190), (600, 190), (580, 150), (540, 150)], fill=(255, 206, 96))
     d.line((560, 190, 560, 300), fill=(60, 50, 70), width=5)
     img = glow_disc(img, 560, 210, 70, (255, 200, 120), 90)
-    # Tarn
-    t = people.tarn_layer(260, 'waking')
-    img = paste_rgba(img, t, 300, 120)
+    # Tarn, just lifting his head from his folded arms
+    t = people.tarn_layer(220, 'waking')
+    img = paste_rgba(img, t, 330, 60)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((336, 276, 446, 314), radius=19, fill=(60, 112, 86))
+    d.rounded_rectangle((424, 280, 536, 318), radius=19, fill=(70, 130, 100))
+    d.ellipse((420, 288, 446, 308), fill=(244, 204, 172))
+    d.ellipse((330, 284, 354, 304), fill=(244, 204, 172))
+    d.rounded_rectangle((60, 306, 290, 330), radius=4, fill=(50, 46, 66))
+    for i in range(10):
+        d.rectangle((68 + i * 22, 311, 84 + i * 22, 318), fill=(90, 86, 110))
+    d.rounded_rectangle((250, 252, 280, 298), radius=5, fill=(236, 236, 250))
+    d.arc((272, 262, 292, 284), 270, 90, fill=(236, 236, 250), width=4)
+    d.line((258, 246, 262, 236), fill=(200, 200, 220), width=2)
+    d.line((268, 246, 272, 234), fill=(200, 200, 220), width=2)
     # a small Mox doll on the desk
     m = mox.portrait_layer(mox.pose(eyes='closed', mouth='smile'), 64, k=4)
     img = paste_rgba(img, m, 560, 248)

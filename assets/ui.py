@@ -15,21 +15,21 @@ def label_rgba(text, size=24, fill=None, outline=P.INK, width=2):
     return img, origin
 
 
-def entries(labels, width, row=32, size=22, plate=None):
+def entries(labels, width, row=32, size=22, plate=None, label_width=None):
     """A menu entries picture: one label per 32-pixel row, on magenta.
-    plate=(x0, x1) draws a light plate per row from x0 to x1 (for black text)."""
+    plate=(x0, x1) draws a light plate per row from x0 to x1 (for black text
+    printed over it); label_width shrinks labels that would run into it."""
     img = new_rgba(width, row * len(labels))
     d = ImageDraw.Draw(img)
     for i, text in enumerate(labels):
         if plate:
             x0, x1 = plate
-            d.rounded_rectangle((x0, i * row + 2, x1, i * row + row - 3), radius=8, fill=(206, 200, 240, 255),
+            d.rounded_rectangle((x0, i * row + 2, x1, i * row + row - 3), radius=8, fill=(214, 208, 244, 255),
                                 outline=(90, 76, 150, 255), width=2)
-            d.rounded_rectangle((x0 + 3, i * row + 4, x1 - 3, i * row + 10), radius=4, fill=(228, 224, 252, 255))
-        lab, (ox, oy) = label_rgba(text, size)
-        fnt = font(SANS_BOLD, size)
-        asc, desc = fnt.getmetrics()
-        y = i * row + (row - (asc + desc)) // 2 + oy + 1
+            d.line((x0 + 8, i * row + 5, x1 - 8, i * row + 5), fill=(240, 238, 255, 255), width=2)
+        lab, _ = label_rgba(text, size)
+        if label_width and lab.width > label_width:
+            lab = lab.resize((label_width, lab.height), Image.LANCZOS)
         img.alpha_composite(lab, (0, max(0, i * row + (row - lab.height) // 2)))
     return flatten(img, outline=None, threshold=100)
 
