@@ -10,21 +10,26 @@ import palette as P
 
 def backdrop():
     img = vertical_gradient(800, 600, [(0, (30, 26, 66)), (1, (54, 44, 104))])
-    img = bg.starfield(img, 90, 0) if False else img
     d = ImageDraw.Draw(img)
-    r = rng(91)
-    for _ in range(160):
-        star(d, r.randrange(800), r.randrange(600), r.choice((1, 1, 2)), r.choice((P.STAR, P.LAVENDER)))
     # the canvas area (640x480) and the palette strip on the right
     d.rectangle((0, 0, 639, 479), fill=(16, 14, 36))
-    d.rectangle((640, 0, 799, 479), fill=(40, 34, 82))
+    strip = vertical_gradient(160, 480, [(0, (44, 36, 92)), (1, (30, 26, 66))])
+    img.paste(strip, (640, 0))
+    d = ImageDraw.Draw(img)
     d.line((640, 0, 640, 479), fill=(150, 130, 230))
+    r = rng(91)
+    for _ in range(70):
+        star(d, r.randrange(642, 800), r.randrange(480), r.choice((1, 1, 2)), r.choice((P.STAR, P.LAVENDER)))
     # the bottom panel, light where tool labels are printed in black (y 520..528)
     d.rectangle((0, 480, 799, 599), fill=(70, 60, 130))
     d.line((0, 480, 799, 480), fill=(150, 130, 230))
     d.rectangle((0, 516, 799, 554), fill=(214, 208, 244))
     d.line((0, 515, 799, 515), fill=(120, 104, 200))
     d.line((0, 555, 799, 555), fill=(120, 104, 200))
+    for _ in range(40):
+        x = r.randrange(800)
+        y = r.choice((r.randrange(483, 514), r.randrange(558, 600)))
+        star(d, x, y, r.choice((1, 2)), r.choice((P.STAR, P.LAVENDER)))
     return opaque(img)
 
 
@@ -45,6 +50,15 @@ def text_painter(text, size=14):
         tw = f.getlength(text)
         asc, desc = f.getmetrics()
         d.text(((w * k - tw) / 2, (h * k - asc - desc) / 2), text, font=f, fill=(255, 255, 255))
+    return p
+
+
+def sign_painter(plus):
+    def p(d, k, w, h):
+        cx, cy = w * k / 2, h * k / 2
+        d.rectangle((cx - 6 * k, cy - 1.5 * k, cx + 6 * k, cy + 1.5 * k), fill=(255, 255, 255))
+        if plus:
+            d.rectangle((cx - 1.5 * k, cy - 5 * k, cx + 1.5 * k, cy + 5 * k), fill=(255, 255, 255))
     return p
 
 
@@ -108,7 +122,7 @@ def build(ctx):
     ctx.bitmap(I['ED_BACKDROP'], 'backdrop', backdrop())
     pairs = [
         ('ED_ERASER', 32, 32, eraser_painter),
-        ('ED_MINUS', 32, 16, text_painter('-', 14)),
+        ('ED_MINUS', 32, 16, sign_painter(False)),
         ('ED_LEFT_ARROW', 32, 32, arrow_painter('left')),
         ('ED_END', 64, 32, text_painter('end')),
         ('ED_LAYER', 64, 32, layer_painter),
@@ -116,7 +130,7 @@ def build(ctx):
         ('ED_LOAD', 64, 32, text_painter('Load')),
         ('ED_NAME', 64, 32, text_painter('Name')),
         ('ED_NEXT', 64, 32, text_painter('Next')),
-        ('ED_PLUS', 32, 16, text_painter('+', 14)),
+        ('ED_PLUS', 32, 16, sign_painter(True)),
         ('ED_RIGHT_ARROW', 32, 32, arrow_painter('right')),
         ('ED_SAVE', 64, 32, text_painter('Save')),
     ]
