@@ -117,10 +117,56 @@ def show_wav(path):
     return img, '%.2f s, peak %.0f%%' % (n / rate, peak * 100)
 
 
+def midi_notes(data):
+    """(start tick, end tick, pitch, channel) of every note of a format-1 file."""
+    ppq = struct.unpack('>H', data[12:14])[0]
+    pos, notes = 14, []
+    while pos < len(data):
+        length = struct.unpack('>I', data[pos + 4:pos + 8])[0]
+        trk, pos = data[pos + 8:pos + 8 + length], pos + 8 + length
+        i = tick = status = 0
+        held = {}
+        while i < len(trk):
+            delta = 0
+            while True:
+                b = trk[i]
+                i += 1
+                delta = (delta << 7) | (b & 0x7f)
+                if b < 0x80:
+                    break
+            tick += delta
+            if trk[i] == 0xff:
+                n = trk[i + 2]
+                i += 3 + n
+                continue
+            if trk[i] & 0x80:
+                status = trk[i]
+                i += 1
+            kind, ch = status & 0xf0, status & 0x0f
+            if kind in (0x80, 0x90):
+                pitch, vel = trk[i], trk[i + 1]
+                if kind == 0x90 and vel:
+                    held[(ch, pitch)] = tick
+                elif (ch, pitch) in held:
+                    notes.append((held.pop((ch, pitch)), tick, pitch, ch))
+            i += 1 if kind in (0xc0, 0xd0) else 2
+    return notes, ppq
+
+
 def show_midi(path):
-    img = Image.new('RGB', (300, 80), (20, 20, 40))
-    ImageDraw.Draw(img).text((8, 30), 'MIDI %d bytes' % os.path.getsize(path), font=FONT, fill=(255, 255, 255))
-    return img, 'MIDI'
+    with open(path, 'rb') as f:
+        notes, ppq = midi_notes(f.read())
+    W, H = 600, 128
+    img = Image.new('RGB', (W, H), (20, 20, 40))
+    d = ImageDraw.Draw(img)
+    end = max(e for _, e, _, _ in notes) if notes else 1
+    colours = {0: (255, 214, 120), 1: (120, 110, 200), 2: (120, 226, 255), 3: (120, 220, 160), 4: (246, 128, 176),
+               9: (200, 200, 200)}
+    for s, e, p, ch in notes:
+        x0, x1 = s * W // end, max(s * W // end + 1, e * W // end)
+        y = H - 1 - p
+        d.line((x0, y, x1, y), fill=colours.get(ch, (255, 255, 255)))
+    return img, 'MIDI, %d notes' % len(notes)
 
 
 def main():
