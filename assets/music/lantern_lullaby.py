@@ -20,5 +20,4 @@ FORM = [('I', dict(melody=False, drums='none', arp='eighths')),
         ('A', dict(drums='soft', counter=True)),
         ('B', dict(drums='soft', arp='broken')),
         ('A', dict(drums='soft', counter=True)),
-        ('B', dict(drums='brush', arp='broken', counter=True)),
-        ('A', dict(drums='light'))]
+        ('B', dict(drums='brush', arp='broken', counter=True))]
