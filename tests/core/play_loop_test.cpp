@@ -24,7 +24,7 @@ protected:
     {
         wire_subsystems();
         player.load_images();
-        if (!back_buffer) create_back_buffer();
+        create_back_buffer();
         // Each frame lets one tick pass, so modal screens (the wipe) go on.
         present_frame = [] {
             frames_presented++;
@@ -45,6 +45,7 @@ protected:
         present_frame = copy_back_buffer_to_screen;
         global_key_hooks = GlobalKeyHooks();
         tick_counter = 0;
+        destroy_back_buffer();
     }
     static void run_ticks(int n)
     {
