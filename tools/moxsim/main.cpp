@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/block_strips.h"
+#include "core/level_view.h"
 #include "datafiles.h"
 #include "fatal.h"
 #include "sim_engine.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
     set_color_depth(16);
     load_game_datafiles();
     compute_block_strip_frames();
+    set_level_animation_timing();
 
     const SimResult result = run_simulation(options, [](const SimTick &tick) {
         std::fputs(sim_tick_json(tick).c_str(), stdout);
