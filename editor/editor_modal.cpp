@@ -40,9 +40,13 @@ void allegro_wait_key_up(int scancode)
 
 bool set_editor_mode(int mode_id)
 {
-    if (set_gfx_mode(mode_id, 800, 600, 0, 0) == 0) return true;
-    set_color_depth(15);
-    return set_gfx_mode(mode_id, 800, 600, 0, 0) == 0;
+    if (set_gfx_mode(mode_id, 800, 600, 0, 0) != 0) {
+        set_color_depth(15);
+        if (set_gfx_mode(mode_id, 800, 600, 0, 0) != 0) return false;
+    }
+    // A new window starts with the program's name as its title.
+    set_window_title("Mox's Somnara Editor");
+    return true;
 }
 
 EditorModal allegro_editor_modal()

@@ -39,7 +39,6 @@ void start_graphics()
     if (!set_editor_mode(editor.mode_id))
         fatal_error("Sorry. Initialization failed!\nYou need at least a \n15bit or 16bit grahpics card");
     set_fatal_shutdown(editor_shutdown);
-    set_window_title("Mox's Somnara Editor");
 }
 
 // On a machine without a sound device the digital driver is silence, which

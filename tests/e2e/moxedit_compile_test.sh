@@ -47,10 +47,7 @@ sleep 0.3
 kill -0 "$PROGRAM_PID" 2>/dev/null || e2e_fail "moxedit ended after a failed compile"
 [[ $(ls "$chain" | grep -c '\.nls$') == 1 ]] || e2e_fail "a failed compile wrote a level set file"
 # The failure message stands in white at (0, 20).
-white=0
-for ((x = 0; x < 200; x += 2)); do
-    e2e_colour_near "$(e2e_pixel "$SCRATCH/failed.png" $x 24)" "255 255 255" 10 && white=$((white + 1))
-done
-((white > 5)) || e2e_fail "no failure message on the screen"
+white=$(/usr/bin/convert "$SCRATCH/failed.png" -crop 300x8+0+20 -depth 8 txt:- | grep -ci '#FFFFFF')
+((white > 50)) || e2e_fail "no failure message on the screen ($white white pixels)"
 quit_editor
 echo "PASS"

@@ -183,6 +183,23 @@ TEST_F(EditorTest, LoadClearsFirstAndKeepsWhatWasReadBeforeADamagedValue)
     EXPECT_TRUE(editor_map.teleports.empty());
 }
 
+TEST_F(EditorTest, ShippedMapsLoadAndSaveBackUnchanged)
+{
+    ScratchDir dir;
+    int maps = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.path() + "/data/levels")) {
+        if (entry.path().extension() != ".map") continue;
+        maps++;
+        SCOPED_TRACE(entry.path().string());
+        const std::string file = entry.path().filename().string();
+        script.files = {entry.path().string(), dir.path() + "/" + file};
+        load_map();
+        save_map();
+        EXPECT_EQ(dir.read(file), dir.read(std::filesystem::relative(entry.path(), dir.path()).string()));
+    }
+    EXPECT_GT(maps, 0);
+}
+
 // ---- level set compiler ----
 
 class CompilerTest : public EditorTest {
