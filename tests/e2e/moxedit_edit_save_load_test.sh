@@ -75,5 +75,16 @@ diff_pixels=$(compare -metric AE "$SCRATCH/a.png" "$SCRATCH/b.png" null: 2>&1)
 # ... and it is not the empty canvas: the crumbling block is drawn.
 e2e_colour_near "$(e2e_pixel "$SCRATCH/loaded.png" "$(cell_x 6)" "$(cell_y 12)")" "255 100 100" 10 &&
     e2e_fail "no crumbling block on the loaded canvas"
+
+# Escape that cancels a file selector does not open the quit window.
+e2e_click $SAVE_BUTTON
+sleep 0.5
+e2e_hold_key Escape
+sleep 0.3
+e2e_root_screenshot "$SCRATCH/cancelled.png"
+e2e_colour_near "$(e2e_pixel "$SCRATCH/cancelled.png" 270 265)" "141 147 197" 6 &&
+    e2e_fail "the Escape that closed the selector opened the quit window"
+e2e_colour_near "$(e2e_pixel "$SCRATCH/cancelled.png" 270 265)" "255 100 100" 10 ||
+    e2e_fail "the canvas is not back after the cancelled selector"
 quit_editor
 echo "PASS"
