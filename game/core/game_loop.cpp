@@ -10,13 +10,13 @@
 #include "core/ticks.h"
 #include "level.h"
 #include "player/player.h"
+#include "script/movie.h"
 
 namespace {
 
-// Steps of the subsystems still to come: the lesson scripts, the movie
-// player, the text box and the credits. Each keeps its place in the order.
+// Steps of the subsystems still to come: the lesson scripts, the text box
+// and the credits. Each keeps its place in the order.
 void tutorial_script_step() {}
-void movie_step() {}
 void text_box_update() {}
 void credits_step() {}
 void text_box_draw(BITMAP *) {}
@@ -30,7 +30,7 @@ void logic_update()
     if (banner_active()) update_banner();
     handle_global_keys();
     player.update();
-    movie_step();
+    play_movie_tick();
     music_check();
     level.update();
     text_box_update();

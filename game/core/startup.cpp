@@ -10,6 +10,7 @@
 #include "core/back_buffer.h"
 #include "core/banner.h"
 #include "core/block_strips.h"
+#include "core/game_state.h"
 #include "core/level_view.h"
 #include "core/music.h"
 #include "core/settings.h"
@@ -107,9 +108,11 @@ void init_text_box() {}
 void build_saved_game_list() {}
 void show_logo() {}
 
-// Until the main menu exists, play starts on the default set's first map.
+// Until the main menu exists, play starts on the default set's first map, and
+// the title screen's places (after the credits level) lead back there.
 void run_main_menu()
 {
+    credits_running = 0;
     make_default_set_current(true);
     level.load(first_map);
     start_banner();
@@ -123,6 +126,7 @@ void wire_subsystems()
     install_player_level_hooks();
     player_hooks.start_banner = start_banner;
     player_hooks.fall_off_transition = transition;
+    player_hooks.title_menu = run_main_menu;
 }
 
 void start_system()

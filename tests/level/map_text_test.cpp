@@ -101,7 +101,7 @@ TEST(MapText, EveryMapSurvivesTheTripThroughText)
 // The shipped starter maps are made from their text pictures.
 TEST(MapText, ShippedMapsMatchTheirPictures)
 {
-    for (const char *name : {"level1", "level2"}) {
+    for (const char *name : {"level1", "level2", "credits"}) {
         MapFields from_map, from_text;
         from_map.clear_cells();
         ASSERT_EQ(read_map_file(mox::test::repo_path(std::string("data/levels/original levels/") + name + ".map").c_str(),

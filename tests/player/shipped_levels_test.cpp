@@ -36,7 +36,7 @@ TEST(ShippedLevels, EverySolutionMovieReachesTheExit)
     // One solution per map of the default set.
     int maps = 0;
     for (const auto &entry : fs::directory_iterator(mox::test::repo_path("data/levels/original levels")))
-        if (entry.path().extension() == ".map" && entry.path().filename() != "credits.map") maps++;
+        if (entry.path().extension() == ".map") maps++;
     EXPECT_EQ(solved, maps);
 }
 
