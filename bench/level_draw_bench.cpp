@@ -11,7 +11,7 @@
 #include "core/game_loop.h"
 #include "core/level_view.h"
 #include "core/startup.h"
-#include "core/ticks.h"
+#include "ticks.h"
 #include "data_index.h"
 #include "datafiles.h"
 #include "level.h"

@@ -7,7 +7,7 @@
 #include "datafiles.h"
 #include "editor_map.h"
 #include "editor_state.h"
-#include "editor_ticks.h"
+#include "ticks.h"
 #include "tools.h"
 
 namespace {
@@ -147,7 +147,7 @@ void teleport_destination_input()
     t.exit_x = cx;
     t.exit_y = cy;
     editor.waiting_for_teleport_exit = false;
-    drop_editor_ticks();
+    drop_ticks();
     // The press that set the destination is a pick as well.
     pick_tool(cx, cy);
 }

@@ -9,8 +9,9 @@
 #include "editor_settings.h"
 #include "editor_shutdown.h"
 #include "editor_state.h"
-#include "editor_ticks.h"
+#include "ticks.h"
 #include "fatal.h"
+#include "sound_setup.h"
 #include "properties.h"
 #include "toolbar.h"
 
@@ -22,7 +23,7 @@ void start_allegro()
     install_keyboard();
     install_mouse();
     install_timer();
-    install_editor_tick_timer();
+    install_tick_timer();
 }
 
 void read_settings(int argc, char **argv)
@@ -41,29 +42,11 @@ void start_graphics()
     set_fatal_shutdown(editor_shutdown);
 }
 
-// On a machine without a sound device the digital driver is silence, which
-// cannot give the 64 voices asked for, and the software MIDI player refuses
-// to start without them. The editor plays nothing, so such a machine runs it
-// silent; only a real failure is fatal.
-bool install_sound_drivers()
-{
-    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0) return true;
-    char error[ALLEGRO_ERROR_SIZE];
-    std::snprintf(error, sizeof error, "%s", allegro_error);
-    reserve_voices(-1, -1);
-    if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0) {
-        if (digi_driver->id == DIGI_NONE) return true;
-        remove_sound();
-    }
-    std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", error);
-    return false;
-}
-
 void start_sound()
 {
     reserve_voices(64, -1);
     set_volume_per_voice(2);
-    if (!install_sound_drivers()) fatal_error("Error initialising sound system\n%s\n", allegro_error);
+    if (!install_sound_or_silence()) fatal_error("Error initialising sound system\n%s\n", allegro_error);
 }
 
 void create_bitmaps()
@@ -88,7 +71,7 @@ int main(int argc, char **argv)
     create_toolbar();
 
     for (;;) {
-        while (take_editor_tick()) editor_logic_step();
+        while (take_tick()) editor_logic_step();
         draw_editor_frame();
         present_editor_frame();
     }

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "core/global_keys.h"
 #include "core/music.h"
-#include "core/ticks.h"
+#include "ticks.h"
 #include "level.h"
 #include "player/player.h"
 #include "script/movie.h"

@@ -1,7 +1,7 @@
 #include "core/modal.h"
 
 #include "core/back_buffer.h"
-#include "core/ticks.h"
+#include "ticks.h"
 
 bool modal_pass(const ModalScreen &screen)
 {

@@ -16,11 +16,12 @@
 #include "core/settings.h"
 #include "core/shutdown.h"
 #include "core/star_field.h"
-#include "core/ticks.h"
+#include "ticks.h"
 #include "core/transition.h"
 #include "current_set.h"
 #include "datafiles.h"
 #include "fatal.h"
+#include "sound_setup.h"
 #include "level.h"
 #include "level_sets.h"
 #include "player/player.h"
@@ -46,26 +47,10 @@ void choose_colour_depth() { set_color_depth(16); }
 
 void read_settings_file() { read_settings(SETTINGS_FILE); }
 
-// On a machine without a sound device the digital driver is silence, and the
-// software MIDI player, which plays through it, refuses to start for want of
-// voices. That machine simply runs silent; only a real failure is reported.
-bool install_sound_drivers()
-{
-    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0) return true;
-    char error[ALLEGRO_ERROR_SIZE];
-    std::snprintf(error, sizeof error, "%s", allegro_error);
-    if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0) {
-        if (digi_driver->id == DIGI_NONE) return true;
-        remove_sound();
-    }
-    std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", error);
-    return false;
-}
-
 void start_sound()
 {
     override_config_data(PATCHES_CONFIG, static_cast<int>(std::strlen(PATCHES_CONFIG)));
-    if (!install_sound_drivers()) {
+    if (!install_sound_or_silence()) {
         set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
         allegro_message("Error initialising sound system\n%s\nProceeding without sound", allegro_error);
     }

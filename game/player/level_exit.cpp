@@ -5,7 +5,7 @@
 
 #include "block_animation.h"
 #include "core/game_state.h"
-#include "core/ticks.h"
+#include "ticks.h"
 #include "current_set.h"
 #include "level.h"
 #include "player/player.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "core/ticks.h"
+#include "ticks.h"
 #include "current_set.h"
 #include "fatal.h"
 #include "level.h"

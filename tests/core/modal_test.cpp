@@ -3,7 +3,7 @@
 
 #include "core/back_buffer.h"
 #include "core/modal.h"
-#include "core/ticks.h"
+#include "ticks.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "core/global_keys.h"
 #include "core/startup.h"
-#include "core/ticks.h"
+#include "ticks.h"
 #include "current_set.h"
 #include "level.h"
 #include "player/player.h"

@@ -8,7 +8,7 @@
 #include "core/modal.h"
 #include "core/star_field.h"
 #include "core/startup.h"
-#include "core/ticks.h"
+#include "ticks.h"
 #include "core/transition.h"
 #include "data_index.h"
 #include "datafiles.h"

@@ -3,7 +3,7 @@
 # Source it from a test script; it needs MOX_BIN (the folder holding the
 # programs) and MOX_ROOT (the repository root), which CTest sets.
 #
-#   e2e_start_xvfb            starts Xvfb on the first free display :N and exports DISPLAY
+#   e2e_start_xvfb            starts Xvfb on a free display :N (Xvfb chooses) and exports DISPLAY
 #   e2e_make_scratch          makes a scratch folder laid out like the repository root and
 #                             sets SCRATCH: data/ links the datafiles, music and patches,
 #                             copies the levels, has an empty saves/ and a windowed
@@ -60,25 +60,24 @@ e2e_fail() {
 }
 
 e2e_start_xvfb() {
-    local n pid
-    for ((n = 90; n < 190; n++)); do
-        [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        pid=$!
-        E2E_PIDS+=("$pid")
-        # Another test may have taken the same number a moment earlier: wait
-        # for our server to answer, or move on if it died.
-        local tries
-        for ((tries = 0; tries < 100; tries++)); do
-            if ! kill -0 "$pid" 2>/dev/null; then break; fi
-            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.05
-        done
+    # Xvfb picks a free display number itself and writes it to a file once it
+    # is ready, so tests running side by side never share a server.
+    local numfile pid tries
+    numfile=$(mktemp /tmp/mox-e2e-display-XXXXXX)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    pid=$!
+    E2E_PIDS+=("$pid")
+    for ((tries = 0; tries < 200; tries++)); do
+        if [[ -s "$numfile" ]]; then
+            export DISPLAY=":$(tr -dc '0-9' < "$numfile")"
+            rm -f "$numfile"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
     done
-    e2e_fail "no free X display for Xvfb"
+    rm -f "$numfile"
+    e2e_fail "Xvfb did not start"
 }
 
 e2e_make_scratch() {

@@ -1,4 +1,4 @@
-#include "core/ticks.h"
+#include "ticks.h"
 
 #include <allegro.h>
 

@@ -1,6 +1,6 @@
-// The logic tick counter: raised by the 60 Hz timer, lowered by every loop
-// that runs logic. Atomic, so the timer thread and the main thread never lose
-// an update.
+// The logic tick counter of both programs: raised by the 60 Hz timer, lowered
+// by every loop that runs logic. Atomic, so the timer thread and the main
+// thread never lose an update.
 #pragma once
 
 #include <atomic>
