@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fuzz_file.h"
+#include "input_file.h"
 #include "level.h"
 #include "level_sets.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz_file.h"
+#include "input_file.h"
 #include "map_file.h"
 #include "map_text.h"
 

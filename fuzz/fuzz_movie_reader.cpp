@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "fuzz_file.h"
+#include "input_file.h"
 #include "movie_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,4 +1,4 @@
-#include "fuzz_file.h"
+#include "input_file.h"
 
 #include <cstdio>
 #include <cstdlib>
