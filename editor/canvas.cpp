@@ -148,8 +148,9 @@ void teleport_destination_input()
     t.exit_y = cy;
     editor.waiting_for_teleport_exit = false;
     drop_ticks();
-    // The press that set the destination is a pick as well.
-    pick_tool(cx, cy);
+    // The press that set the destination is a pick as well, where the canvas
+    // input would pick (not on the canvas's left edge column, x 160).
+    if (pointer_on_canvas()) pick_tool(cx, cy);
 }
 
 void draw_map(BITMAP *canvas)

@@ -73,13 +73,21 @@ void compile_level_set()
     char dir[TEXT_SIZE];
     copy_text(dir, sizeof dir, editor.map_file_path);
 
-    const ChainEnd end = walk_chain(dir, first, [&dir](const char *map_name) {
-        const std::string line = "Processing: " + std::string(dir) + map_name + "               ";
-        editor_modal.show_line(0, 10, line.c_str());
-        if (!key[KEY_ESC]) return true;
-        editor_modal.wait_key_up(KEY_ESC);
-        return false;
-    });
+    // Escape is looked at once each map has been read, so a missing map is
+    // reported even while Escape is held.
+    const ChainEnd end = walk_chain(
+        dir, first,
+        [&dir](const char *map_name) {
+            const std::string line = "Processing: " + std::string(dir) + map_name + "               ";
+            editor_modal.show_line(0, 10, line.c_str());
+            return true;
+        },
+        nullptr, 0,
+        [] {
+            if (!key[KEY_ESC]) return true;
+            editor_modal.wait_key_up(KEY_ESC);
+            return false;
+        });
     if (end == ChainEnd::stopped) return;
     // A missing map, and a chain that comes back to a map it passed, which
     // would never reach "end".

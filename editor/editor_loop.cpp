@@ -67,10 +67,6 @@ void editor_logic_step()
         quit_window_input();
         return;
     }
-    if (editor.waiting_for_mouse_release) {
-        if (!(mouse_b & 1)) editor.waiting_for_mouse_release = false;
-        return;
-    }
     if (editor.waiting_for_teleport_exit) {
         teleport_destination_input();
         return;

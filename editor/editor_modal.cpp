@@ -36,6 +36,14 @@ void allegro_wait_key_up(int scancode)
     }
 }
 
+void allegro_wait_left_button_up()
+{
+    while (mouse_b & 1) {
+        if (mouse_needs_poll()) poll_mouse();
+        rest(1);
+    }
+}
+
 } // namespace
 
 bool set_editor_mode(int mode_id)
@@ -52,7 +60,7 @@ bool set_editor_mode(int mode_id)
 EditorModal allegro_editor_modal()
 {
     return {allegro_select_file, allegro_run_dialog, allegro_clear_screen, allegro_show_line,
-            allegro_wait_for_key, allegro_wait_key_up, set_editor_mode};
+            allegro_wait_for_key, allegro_wait_key_up, allegro_wait_left_button_up, set_editor_mode};
 }
 
 EditorModal editor_modal = allegro_editor_modal();

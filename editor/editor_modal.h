@@ -20,6 +20,8 @@ struct EditorModal {
     void (*wait_for_key)();
     // Waits until the key is up.
     void (*wait_key_up)(int scancode);
+    // Waits, drawing nothing, until the left mouse button is up.
+    void (*wait_left_button_up)();
     // Switches to the mode (800x600, 16 bits, then 15); false if both fail.
     bool (*set_mode)(int mode_id);
 };

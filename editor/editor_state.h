@@ -57,9 +57,6 @@ struct EditorState {
     // A teleport was placed and waits for its destination (right click on
     // the canvas); nothing else runs meanwhile.
     bool waiting_for_teleport_exit = false;
-    // "No" was clicked in the quit window: the press must not reach the
-    // canvas below it, so input waits until the button is up.
-    bool waiting_for_mouse_release = false;
 
     int tool = TOOL_TILE;
     int selected_tile = 0;

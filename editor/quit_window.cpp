@@ -4,6 +4,7 @@
 
 #include "data_index.h"
 #include "datafiles.h"
+#include "editor_modal.h"
 #include "editor_shutdown.h"
 #include "editor_state.h"
 #include "fatal.h"
@@ -63,13 +64,15 @@ void quit_window_input()
     if (editor.confirm_enter.pressed(KEY_ENTER)) {
         if (editor.confirm_choice == 1) editor_shutdown();
         editor.confirm_open = false;
-        return;
     }
+    // The mouse is looked at on the same tick, whatever Enter did.
     if (!(mouse_b & 1)) return;
     if (pointer_on_yes()) editor_shutdown();
     if (pointer_on_no()) {
         editor.confirm_open = false;
-        editor.waiting_for_mouse_release = true;
+        // The press must not reach the canvas below: the step ends only once
+        // the button is up, and the frame is not redrawn meanwhile.
+        editor_modal.wait_left_button_up();
     }
 }
 

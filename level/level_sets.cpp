@@ -110,7 +110,7 @@ void make_set_current(const LevelSet &set)
 }
 
 ChainEnd walk_chain(const char *dir, const char *first_map_name, const std::function<bool(const char *)> &visit,
-                    char *missing, size_t missing_cap)
+                    char *missing, size_t missing_cap, const std::function<bool()> &after_read)
 {
     std::set<std::string> seen;
     std::string current = first_map_name;
@@ -128,6 +128,7 @@ ChainEnd walk_chain(const char *dir, const char *first_map_name, const std::func
         in.read_line(line, sizeof line);  // own file name
         in.read_line(line, sizeof line);  // next map
         current = line;
+        if (after_read && !after_read()) return ChainEnd::stopped;
     }
     return ChainEnd::end;
 }

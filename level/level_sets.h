@@ -47,10 +47,11 @@ enum class ChainEnd {
 };
 
 // Walks the chain from first_map in dir (ending in "/" or empty), calling
-// visit(map file name) for each map before it is opened; visit returns false
-// to stop. A chain that comes back to a map it already passed stops with
-// ChainEnd::loop instead of running forever. missing is set to the name that
-// failed, when the walk ends on a missing map.
+// visit(map file name) for each map before it is opened, and after_read (when
+// given) once that map has been read; either returns false to stop. A chain
+// that comes back to a map it already passed stops with ChainEnd::loop
+// instead of running forever. missing is set to the name that failed, when
+// the walk ends on a missing map.
 ChainEnd walk_chain(const char *dir, const char *first_map_name,
                     const std::function<bool(const char *map_name)> &visit, char *missing = nullptr,
-                    size_t missing_cap = 0);
+                    size_t missing_cap = 0, const std::function<bool()> &after_read = {});

@@ -168,6 +168,18 @@ TEST_F(CanvasTest, TeleportWaitsForARightClickOnTheCanvas)
     EXPECT_EQ(t.exit_y, 12);
     // The press that ended the wait also picked: an empty cell in Norm.
     EXPECT_EQ(editor.tool, TOOL_ERASER);
+
+    // On the canvas's left edge (x 160) the destination is cell 0, but the
+    // canvas input, which needs x above 160, picks nothing there.
+    editor.tool = TOOL_TELEPORT;
+    click_cell(4, 4);
+    ASSERT_TRUE(editor.waiting_for_teleport_exit);
+    pointer(CANVAS_X, 5 * TILE_SIZE + 3, 2);
+    tick();
+    EXPECT_FALSE(editor.waiting_for_teleport_exit);
+    EXPECT_EQ(editor_map.teleports[1].exit_x, 0);
+    EXPECT_EQ(editor_map.teleports[1].exit_y, 5);
+    EXPECT_EQ(editor.tool, TOOL_TELEPORT);
 }
 
 TEST_F(CanvasTest, TeleportEntranceNeedsAFreeEmptyCell)

@@ -41,6 +41,11 @@ void fake_clear_screen() {}
 void fake_show_line(int, int, const char *text) { script.lines.push_back(text); }
 void fake_wait_for_key() { script.key_waits++; }
 void fake_wait_key_up(int scancode) { key[scancode] = 0; }
+void fake_wait_left_button_up()
+{
+    script.button_waits++;
+    mouse_b &= ~1;
+}
 
 bool fake_set_mode(int mode)
 {
@@ -68,7 +73,7 @@ void EditorTest::SetUp()
     create_toolbar();
     script = ModalScript();
     editor_modal = {fake_select_file, fake_run_dialog, fake_clear_screen, fake_show_line,
-                    fake_wait_for_key, fake_wait_key_up, fake_set_mode};
+                    fake_wait_for_key, fake_wait_key_up, fake_wait_left_button_up, fake_set_mode};
     for (int i = 0; i < KEY_MAX; i++) key[i] = 0;
     // Parked over the backdrop strip: no button, no canvas, no palette.
     pointer(140, 10);

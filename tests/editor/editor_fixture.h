@@ -24,6 +24,7 @@ struct ModalScript {
     std::vector<std::string> selector_starts;    // the path each selector opened with
     std::vector<std::string> lines;              // text written to the screen
     int key_waits = 0;
+    int button_waits = 0;  // waits for the left mouse button to go up
     int dialogs = 0;
     std::vector<int> modes;  // graphics modes asked for
     bool mode_works = true;

@@ -270,16 +270,28 @@ TEST_F(CompilerTest, MissingMapOrLoopDoesNotCompile)
     EXPECT_FALSE(std::filesystem::exists(maps + "never.nls"));
 }
 
-TEST_F(CompilerTest, EscapeHeldStopsTheWalkSilently)
+TEST_F(CompilerTest, EscapeHeldStopsTheWalkSilentlyOnceAMapWasRead)
 {
     map("a.map", "end");
-    key[KEY_ESC] = 1;
-    script.files = {maps + "a.map", maps + "never.nls"};
-    compile_level_set();
-    EXPECT_FALSE(saw_line("Did Not Compile"));
-    EXPECT_EQ(script.key_waits, 0);
-    EXPECT_EQ(script.dialogs, 0);
-    EXPECT_EQ(key[KEY_ESC], 0) << "waited for Escape to go up";
+    map("b.map", "gone.map");
+    struct Case {
+        const char *first;
+        bool reported;  // a map that does not open is reported, Escape or not
+    };
+    for (Case c : {Case{"a.map", false}, Case{"b.map", false}, Case{"gone.map", true}}) {
+        SCOPED_TRACE(c.first);
+        script = ModalScript();
+        key[KEY_ESC] = 1;
+        script.files = {maps + c.first, maps + "never.nls"};
+        compile_level_set();
+        EXPECT_TRUE(saw_line("Processing: " + maps + c.first));
+        EXPECT_EQ(saw_line("Level Set Did Not Compile! Aborting!"), c.reported);
+        EXPECT_EQ(script.key_waits, c.reported ? 1 : 0);
+        EXPECT_EQ(key[KEY_ESC], c.reported ? 1 : 0) << "waited for Escape to go up";
+        EXPECT_EQ(script.dialogs, 0);
+        EXPECT_FALSE(saw_line("gone.map") && !c.reported) << "stopped before the next map";
+    }
+    key[KEY_ESC] = 0;
 }
 
 TEST_F(CompilerTest, CancelledFirstMapDoesNothing)

@@ -132,14 +132,16 @@ TEST_F(LoopTest, QuitWindowKeepsItsChoiceAndNoReturnsToEditing)
     press(KEY_LEFT);
     EXPECT_EQ(editor.confirm_choice, 1);
 
-    // "No" by mouse closes it; the press must not paint the canvas below.
+    // "No" by mouse closes it and waits, within the same step, for the
+    // button to go up, so the press does not paint the canvas below.
     editor.tool = TOOL_STANDING_BLOCK;
     pointer(450, 320, 1);
-    tick(3);
+    tick();
     EXPECT_FALSE(editor.confirm_open);
-    EXPECT_EQ(editor_map.solid[(450 - CANVAS_X) / TILE_SIZE][320 / TILE_SIZE], CELL_EMPTY);
-    pointer(450, 320);
+    EXPECT_EQ(script.button_waits, 1);
+    EXPECT_EQ(mouse_b, 0);
     tick(2);
+    EXPECT_EQ(editor_map.solid[(450 - CANVAS_X) / TILE_SIZE][320 / TILE_SIZE], CELL_EMPTY);
 
     press(KEY_ESC);
     EXPECT_TRUE(editor.confirm_open);
@@ -147,6 +149,17 @@ TEST_F(LoopTest, QuitWindowKeepsItsChoiceAndNoReturnsToEditing)
     press(KEY_LEFT);
     press(KEY_ENTER);
     EXPECT_FALSE(editor.confirm_open);
+
+    // Enter closing with "No" and a press on "No" in the same tick: the
+    // mouse is still looked at.
+    press(KEY_ESC);
+    ASSERT_TRUE(editor.confirm_open);
+    key[KEY_ENTER] = 1;
+    pointer(450, 320, 1);
+    tick();
+    key[KEY_ENTER] = 0;
+    EXPECT_FALSE(editor.confirm_open);
+    EXPECT_EQ(script.button_waits, 2);
 }
 
 TEST_F(LoopTest, YesQuitsWithStatusOneAndWritesTheSettings)
@@ -164,6 +177,21 @@ TEST_F(LoopTest, YesQuitsWithStatusOneAndWritesTheSettings)
     key[KEY_ENTER] = 0;
     editor.mode_id = MODE_WINDOWED;
     pointer(300, 320, 1);  // on "Yes"
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "2");
+
+    // Enter closes with "No" chosen, and the press on "Yes" in the same tick
+    // still quits.
+    std::remove(EDITOR_SETTINGS_FILE);
+    pointer(140, 10);
+    key[KEY_LEFT] = 1;
+    tick();
+    key[KEY_LEFT] = 0;
+    tick();
+    ASSERT_TRUE(editor.confirm_open);
+    ASSERT_EQ(editor.confirm_choice, 0);
+    key[KEY_ENTER] = 1;
+    pointer(300, 320, 1);
     EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "2");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
