@@ -3,10 +3,11 @@
 #include <allegro.h>
 
 #include "cells.h"
-#include "core/modal.h"
+#include "core/back_buffer.h"
 #include "core/random.h"
 #include "data_index.h"
 #include "datafiles.h"
+#include "ticks.h"
 
 bool BlockWipe::step()
 {
@@ -23,8 +24,17 @@ void BlockWipe::draw(BITMAP *target) const
     for (int i = 0; i < MAP_W; i++) draw_sprite(target, image, i * TILE_SIZE, row * TILE_SIZE);
 }
 
+// Unlike the other modal screens, every pending tick moves the wipe on, the
+// ticks after the one that ends it included: each picks a picture, so the
+// random sequence the game continues with depends on them.
 void transition()
 {
     BlockWipe wipe;
-    run_modal({[&wipe] { return wipe.step(); }, [&wipe](BITMAP *target) { wipe.draw(target); }});
+    bool done = false;
+    while (!done) {
+        while (take_tick())
+            if (wipe.step()) done = true;
+        wipe.draw(back_buffer);
+        present_frame();
+    }
 }

@@ -1,5 +1,6 @@
 // The block wipe's row timing, and what start-up leaves behind headless.
 #include <allegro.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "core/back_buffer.h"
@@ -62,6 +63,32 @@ TEST(TransitionTest, SeveralTicksBetweenFramesDrawOnlyTheCurrentRow)
     EXPECT_FALSE(row_drawn(1));
     EXPECT_TRUE(row_drawn(2));
     destroy_bitmap(target);
+}
+
+// Every pending tick picks a picture, the ones after the wipe has ended
+// included, so the game's random sequence goes on from the right place. One
+// tick arrives after every frame.
+TEST(TransitionTest, EveryPendingTickPicksAPicture)
+{
+    mox::test::load_game_data();
+    BITMAP *saved_back = back_buffer;
+    back_buffer = create_bitmap(640, 480);
+    present_frame = [] { tick_counter = tick_counter + 1; };
+    for (int pending : {1, 18, 25}) {
+        const int picks = pending > 18 ? pending : 18;
+        std::srand(7);
+        for (int i = 0; i < picks; i++) std::rand();
+        const int expected_next = std::rand();
+
+        std::srand(7);
+        tick_counter = pending;
+        transition();
+        EXPECT_EQ(std::rand(), expected_next) << "pending " << pending;
+    }
+    tick_counter = 0;
+    destroy_bitmap(back_buffer);
+    back_buffer = saved_back;
+    present_frame = copy_back_buffer_to_screen;
 }
 
 TEST(StartupTest, ResourcesAreReadyForTheFirstFrame)
