@@ -16,7 +16,8 @@ namespace {
 
 // Steps of the subsystems still to come keep their place in the order.
 void destroy_text_box() {}
-void empty_saved_game_and_start_level_lists() {}
+void empty_saved_game_list() {}
+void empty_start_level_list() {}
 
 } // namespace
 
@@ -32,8 +33,9 @@ void shutdown()
     block_animations.clear();
     level.teleports.clear();
     destroy_text_box();
-    empty_saved_game_and_start_level_lists();
+    empty_saved_game_list();
     level_sets.clear();
+    empty_start_level_list();
     destroy_banner();
     destroy_level_view_bitmaps();
     destroy_player_draw_bitmap();

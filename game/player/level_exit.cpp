@@ -28,8 +28,8 @@ void run(void (*hook)())
 
 } // namespace
 
-// Not a restart: the restarts counter, the statistics and the background's
-// scroll are left alone.
+// Not a restart: the restarts counter and the statistics are left alone, and
+// the background's scroll is not kept (the load resets it).
 bool Player::fall_off_check()
 {
     if (y <= FALL_OFF_Y) return false;
