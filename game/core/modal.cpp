@@ -7,7 +7,7 @@ bool modal_pass(const ModalScreen &screen)
 {
     bool done = false;
     while (take_tick())
-        if (!done) done = screen.step();
+        if (!done || screen.steps_every_pending_tick) done = screen.step() || done;
     screen.draw(back_buffer);
     present_frame();
     return done;

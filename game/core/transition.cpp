@@ -3,11 +3,10 @@
 #include <allegro.h>
 
 #include "cells.h"
-#include "core/back_buffer.h"
+#include "core/modal.h"
 #include "core/random.h"
 #include "data_index.h"
 #include "datafiles.h"
-#include "ticks.h"
 
 bool BlockWipe::step()
 {
@@ -24,17 +23,13 @@ void BlockWipe::draw(BITMAP *target) const
     for (int i = 0; i < MAP_W; i++) draw_sprite(target, image, i * TILE_SIZE, row * TILE_SIZE);
 }
 
-// Unlike the other modal screens, every pending tick moves the wipe on, the
-// ticks after the one that ends it included: each picks a picture, so the
-// random sequence the game continues with depends on them.
+// Every pending tick moves the wipe on, the ticks after the one that ends it
+// included: each picks a picture, so the random sequence the game continues
+// with depends on them.
 void transition()
 {
     BlockWipe wipe;
-    bool done = false;
-    while (!done) {
-        while (take_tick())
-            if (wipe.step()) done = true;
-        wipe.draw(back_buffer);
-        present_frame();
-    }
+    ModalScreen wipe_screen{[&] { return wipe.step(); }, [&](BITMAP *target) { wipe.draw(target); }};
+    wipe_screen.steps_every_pending_tick = true;
+    run_modal(wipe_screen);
 }
