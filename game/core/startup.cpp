@@ -25,6 +25,7 @@
 #include "level.h"
 #include "level_sets.h"
 #include "player/player.h"
+#include "script/movie.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void show_logo() {}
 // the title screen's places (after the credits level) lead back there.
 void run_main_menu()
 {
+    stop_movie();
     credits_running = 0;
     make_default_set_current(true);
     level.load(first_map);
@@ -112,6 +114,7 @@ void wire_subsystems()
     player_hooks.start_banner = start_banner;
     player_hooks.fall_off_transition = transition;
     player_hooks.title_menu = run_main_menu;
+    player_hooks.run_autoscript = run_autoscript;
 }
 
 void start_system()

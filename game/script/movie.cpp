@@ -56,6 +56,13 @@ void run_autoscript(const char *path)
     movie_is_playing = this_movie_plays;
 }
 
+void stop_movie()
+{
+    movie.movie_playing = 0;
+    movie.movie_pos = 0;
+    release_bound_keys();
+}
+
 void play_movie_tick()
 {
     if (!key[KEY_F3]) movie_abort_latch = 0;
@@ -63,9 +70,7 @@ void play_movie_tick()
 
     if (key[KEY_F3] && movie_abort_latch == 0) {
         movie_abort_latch = -1;
-        movie.movie_playing = 0;
-        movie.movie_pos = 0;
-        release_bound_keys();
+        stop_movie();
         return;
     }
     if (movie.movie_pos == 0) apply_movie_start_state(movie);

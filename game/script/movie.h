@@ -27,6 +27,11 @@ void run_autoscript(const char *path);
 // tick of playback does.
 void apply_movie_start_state(const MovieFields &m);
 
+// Stops playback where it is, with none of the five bound keys left down;
+// input_enabled is not changed. KEY_F3 does this, and so does leaving the
+// level for the title screen.
+void stop_movie();
+
 // One tick of playback, after Player::update: restores the start state on the
 // first tick, then sets the five bound keys from the movie and calls
 // Player::handle_input. Waits while Mox fades; KEY_F3 stops playback.

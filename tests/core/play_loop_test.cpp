@@ -1,8 +1,10 @@
 // The main loop's pass and the global keys, on a real map of the default set.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "core/back_buffer.h"
+#include "core/block_strips.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/global_keys.h"
@@ -11,6 +13,7 @@
 #include "current_set.h"
 #include "level.h"
 #include "player/player.h"
+#include "script/movie.h"
 #include "test_support.h"
 
 namespace {
@@ -142,6 +145,35 @@ TEST_F(PlayLoopTest, F1SavesOneScreenshotPerPress)
     EXPECT_TRUE(exists("shots/screenshot000.bmp"));
     EXPECT_TRUE(exists("shots/screenshot001.bmp"));
     EXPECT_FALSE(exists("shots/screenshot002.bmp"));
+}
+
+// After the last map of the set the credits level plays its movie; its exit
+// leads back to the first map, with the movie stopped and no key left down.
+TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelBackToTheStart)
+{
+    ASSERT_TRUE(mox::test::load_game_data());
+    compute_block_strip_frames();
+    game_in_progress = -1;
+    level.load("level2.map");
+    run_ticks(60);
+    ASSERT_STREQ(level.next_map, "end");
+    player.x = level.exit_x - TILE_SIZE;
+    player.y = level.exit_y;
+    player.facing = 0;
+    key[player.key_right] = 1;
+    for (int i = 0; i < 200 && std::string(level.file_name) != "credits.map"; i++) logic_update();
+    key[player.key_right] = 0;
+    EXPECT_STREQ(level.file_name, "credits.map");
+    EXPECT_STREQ(level_dir, "data/levels/original levels/");
+    EXPECT_NE(credits_running, 0);
+    EXPECT_NE(movie.movie_playing, 0) << "the credits movie drives Mox";
+
+    for (int i = 0; i < 2000 && std::string(level.file_name) != "level1.map"; i++) logic_update();
+    EXPECT_STREQ(level.file_name, "level1.map");
+    EXPECT_EQ(movie.movie_playing, 0);
+    EXPECT_EQ(credits_running, 0);
+    EXPECT_EQ(game_in_progress, 0);
+    EXPECT_EQ(key[player.key_right], 0);
 }
 
 } // namespace
