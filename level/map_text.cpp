@@ -139,10 +139,10 @@ bool map_from_text(const std::string &text, MapFields &m, std::string &error)
                 return fail(i, "expected \"tile: <character> <tile number>\" with a free character");
             legend[ch[0]] = static_cast<int>(code);
         } else if (key == "teleport") {
-            std::string spec = value;
-            const size_t arrow = spec.find("->");
-            if (arrow != std::string::npos) spec.replace(arrow, 2, " ");
-            if (!parse_ints(spec, v, 4)) return fail(i, "expected \"teleport: x y -> x y\"");
+            std::string record = value;
+            const size_t arrow = record.find("->");
+            if (arrow != std::string::npos) record.replace(arrow, 2, " ");
+            if (!parse_ints(record, v, 4)) return fail(i, "expected \"teleport: x y -> x y\"");
             m.teleports.push_back({v[0], v[1], v[2], v[3]});
         } else {
             return fail(i, "unknown key \"" + key + "\"");

@@ -16,9 +16,9 @@ from moxasset.arrange import arrange  # noqa: E402
 
 def main():
     root, tune_file, out = sys.argv[1:4]
-    spec = importlib.util.spec_from_file_location('tune', tune_file)
-    tune = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(tune)
+    tune_source = importlib.util.spec_from_file_location('tune', tune_file)
+    tune = importlib.util.module_from_spec(tune_source)
+    tune_source.loader.exec_module(tune)
     seed = sum(os.path.basename(tune_file).encode())
     data, ticks = arrange(tune, seed=seed)
     seconds = ticks / 480.0 * 60.0 / tune.TEMPO
