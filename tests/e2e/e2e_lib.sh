@@ -22,6 +22,10 @@
 #   e2e_pixel FILE X Y        prints the colour at (X, Y) of an image as "R G B" (0..255)
 #   e2e_colour_near "R G B" "R G B" [TOLERANCE]
 #                             true when each component differs by at most TOLERANCE (default 24)
+#   e2e_expect_lit SHOT X Y   fails unless cell (X, Y) of a 640x480 screenshot is mostly drawn
+#   e2e_expect_dark SHOT X Y  fails unless cell (X, Y) is nearly black (empty over the star field)
+#   e2e_write_map PATH        writes a map file from a text picture read on standard input
+#                             (the format of level/map_text.h, through the maptext tool)
 #   e2e_fail MESSAGE          prints MESSAGE and exits 1 (the trap cleans up)
 #
 # Every process the library starts is recorded and killed by an EXIT trap,
@@ -115,12 +119,16 @@ e2e_hold_key() {
     xdotool keyup --window "$WINDOW" "$1"
 }
 
+# The program polls the mouse once per tick: the pointer rests and the button
+# stays down for several ticks, so a loaded machine cannot make a click vanish
+# between two polls.
 e2e_click() {
     xdotool mousemove --window "$WINDOW" "$1" "$2"
-    sleep 0.05
+    sleep 0.1
     xdotool mousedown --window "$WINDOW" "${3:-1}"
-    sleep 0.05
+    sleep 0.15
     xdotool mouseup --window "$WINDOW" "${3:-1}"
+    sleep 0.05
 }
 
 e2e_wait_for_file() {
@@ -170,4 +178,26 @@ e2e_colour_near() {
         ((d > tolerance)) && return 1
     done
     return 0
+}
+
+# Fraction (0..1) of the pixels of cell (x, y) of an image that are not black.
+e2e_lit_fraction() {
+    /usr/bin/convert "$1" -crop "32x32+$(($2 * 32))+$(($3 * 32))" +repage -fill white +opaque black \
+        -colorspace gray -format '%[fx:mean]' info:
+}
+
+e2e_expect_dark() {
+    awk -v f="$(e2e_lit_fraction "$@")" 'BEGIN { exit !(f < 0.08) }' || e2e_fail "cell $2,$3 of $1 should be empty"
+}
+
+e2e_expect_lit() {
+    awk -v f="$(e2e_lit_fraction "$@")" 'BEGIN { exit !(f > 0.3) }' || e2e_fail "cell $2,$3 of $1 should be drawn"
+}
+
+e2e_write_map() {
+    local text
+    text=$(mktemp /tmp/mox-e2e-map-XXXXXX)
+    cat >"$text"
+    "$MOX_BIN/maptext" to-map "$text" "$1" || e2e_fail "could not write the map $1"
+    rm -f "$text"
 }

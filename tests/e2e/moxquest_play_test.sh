@@ -23,15 +23,6 @@ write_fixture_map() {
     } >"$SCRATCH/data/levels/original levels/level1.map"
 }
 
-# Fraction (0..1) of the pixels of cell (x, y) that are not black.
-lit_fraction() {
-    /usr/bin/convert "$1" -crop "32x32+$(($2 * 32))+$(($3 * 32))" +repage -fill white +opaque black \
-        -colorspace gray -format '%[fx:mean]' info:
-}
-
-expect_dark() { awk -v f="$(lit_fraction "$@")" 'BEGIN { exit !(f < 0.08) }' || e2e_fail "cell $2,$3 of $1 should be empty"; }
-expect_lit() { awk -v f="$(lit_fraction "$@")" 'BEGIN { exit !(f > 0.3) }' || e2e_fail "cell $2,$3 of $1 should be drawn"; }
-
 same_cells() {
     local a b
     a=$(/usr/bin/convert "$1" -crop "32x32+$(($2 * 32))+$(($3 * 32))" +repage -depth 8 rgb:- | md5sum)
@@ -51,11 +42,11 @@ e2e_hold_key F1
 e2e_wait_for_file "$SCRATCH/shots/screenshot000.bmp"
 first="$SCRATCH/shots/screenshot000.bmp"
 [[ "$(/usr/bin/convert "$first" -format '%wx%h' info:)" == 640x480 ]] || e2e_fail "the screenshot is not 640x480"
-expect_lit "$first" 5 11    # ground tile
-expect_lit "$first" 5 13    # All Restriction Block
-expect_dark "$first" 5 12   # empty
-expect_dark "$first" 9 2    # empty
-expect_lit "$first" 2 10    # Mox on his start cell
+e2e_expect_lit "$first" 5 11    # ground tile
+e2e_expect_lit "$first" 5 13    # All Restriction Block
+e2e_expect_dark "$first" 5 12   # empty
+e2e_expect_dark "$first" 9 2    # empty
+e2e_expect_lit "$first" 2 10    # Mox on his start cell
 same_cells "$first" 3 11 15 11
 same_cells "$first" 0 13 17 13
 
@@ -64,15 +55,15 @@ e2e_hold_key Right 1000
 sleep 0.3
 e2e_hold_key F1
 e2e_wait_for_file "$SCRATCH/shots/screenshot001.bmp"
-expect_dark "$SCRATCH/shots/screenshot001.bmp" 2 10
+e2e_expect_dark "$SCRATCH/shots/screenshot001.bmp" 2 10
 
 # The restart key: Mox vanishes, the wipe runs and the map starts again.
 e2e_hold_key r
 sleep 2.5
 e2e_hold_key F1
 e2e_wait_for_file "$SCRATCH/shots/screenshot002.bmp"
-expect_lit "$SCRATCH/shots/screenshot002.bmp" 2 10
-expect_dark "$SCRATCH/shots/screenshot002.bmp" 5 10
+e2e_expect_lit "$SCRATCH/shots/screenshot002.bmp" 2 10
+e2e_expect_dark "$SCRATCH/shots/screenshot002.bmp" 5 10
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || e2e_fail "moxquest ended during play"
 echo "PASS"
