@@ -36,17 +36,32 @@ set -u
 : "${MOX_BIN:?MOX_BIN must name the folder of the built programs}"
 : "${MOX_ROOT:?MOX_ROOT must name the repository root}"
 
+# No X call may hang a test: each gets 10 seconds.
+E2E_XDOTOOL=$(type -P xdotool)
+xdotool() { timeout 10 "$E2E_XDOTOOL" "$@"; }
+
 E2E_PIDS=()
 SCRATCH=""
 WINDOW=""
 PROGRAM_PID=""
 PROGRAM_STATUS=""
 
+# Asks a process to end, and makes it end if it has not within 3 s.
+e2e_stop_process() {
+    local pid=$1 tries
+    kill "$pid" 2>/dev/null || return 0
+    for ((tries = 0; tries < 60; tries++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
 e2e_cleanup() {
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null
-        wait "${E2E_PIDS[i]}" 2>/dev/null
+        e2e_stop_process "${E2E_PIDS[i]}"
     done
     if [[ -n "$SCRATCH" && "${E2E_KEEP:-0}" != 1 ]]; then
         rm -rf "$SCRATCH"
