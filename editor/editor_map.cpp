@@ -13,13 +13,6 @@ EditorMap::EditorMap()
 
 void EditorMap::clear()
 {
-    clear_cells();
+    clear_map(0, 0);
     copy_text(name, sizeof name, "Enter Map Name");
-    start_x = 0;
-    start_y = 0;
-    exit_x = MAP_W - 1;
-    exit_y = MAP_H - 1;
-    background = 0;
-    scroll_vx = 0;
-    scroll_vy = 0;
 }

@@ -17,14 +17,7 @@ bool is_plain_file_name(const char *name)
 
 void Level::clear()
 {
-    clear_cells();
-    start_x = 0;
-    start_y = 0;
-    exit_x = MAP_W - 1;
-    exit_y = MAP_H - 1;
-    background = 1;
-    scroll_vx = 1;
-    scroll_vy = 0;
+    clear_map(1, 1);
     scroll_offset = 0;
     exit_frame = 0;
     exit_ticks = 0;

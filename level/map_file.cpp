@@ -15,6 +15,18 @@ void MapFields::clear_cells()
     teleports.clear();
 }
 
+void MapFields::clear_map(int cleared_background, int cleared_scroll_vx)
+{
+    clear_cells();
+    start_x = 0;
+    start_y = 0;
+    exit_x = MAP_W - 1;
+    exit_y = MAP_H - 1;
+    background = cleared_background;
+    scroll_vx = cleared_scroll_vx;
+    scroll_vy = 0;
+}
+
 namespace {
 
 int limit_coord(int v)

@@ -30,6 +30,11 @@ struct MapFields {
 
     // Both layers empty, no teleports; the header is left to the caller.
     void clear_cells();
+
+    // clear_cells, start (0, 0), exit (19, 14) and the given background and
+    // scroll; the three text lines stay. The game and the editor clear to
+    // different backgrounds.
+    void clear_map(int cleared_background, int cleared_scroll_vx);
 };
 
 enum class MapReadResult {
