@@ -2,7 +2,7 @@
 Object 0 and the last object are placeholders (never shown)."""
 import math
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw
 
 from moxasset.gfx import (WrapLayer, add_glow, mix, over, periodic_gradient, rng, scale, star)
 import palette as P

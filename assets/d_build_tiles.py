@@ -4,7 +4,7 @@ import math
 
 from PIL import Image, ImageDraw
 
-from moxasset.gfx import MAGENTA, mix, scale, star, rng, flatten, supersample
+from moxasset.gfx import MAGENTA, mix, star, rng, flatten, supersample
 import palette as P
 
 

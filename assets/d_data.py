@@ -2,9 +2,7 @@
 (normal and hover looks) and the start, teleport and exit markers."""
 from PIL import Image, ImageDraw
 
-from moxasset.gfx import MAGENTA, flatten, font, new_rgba, opaque, outlined_text, SANS_BOLD, star, \
-    supersample, vertical_gradient, rng
-import d_backgrounds as bg
+from moxasset.gfx import MAGENTA, flatten, font, opaque, SANS_BOLD, star, supersample, vertical_gradient, rng
 import palette as P
 
 

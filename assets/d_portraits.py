@@ -1,10 +1,9 @@
 """Text box portraits, 96x96 on magenta: Mox's face and gestures for each
 lesson topic, plus Tarn and Lia for the ending."""
-import math
 
 from PIL import Image, ImageDraw
 
-from moxasset.gfx import MAGENTA, flatten, new_rgba, star, supersample, mix
+from moxasset.gfx import flatten, new_rgba, star, supersample
 import d_build_tiles as bt
 import mox
 import palette as P

@@ -2,10 +2,9 @@
 story tune."""
 import math
 
-from PIL import Image, ImageDraw
+from PIL import ImageDraw
 
-from moxasset.gfx import (MAGENTA, flatten, font, mix, new_rgba, opaque, outlined_text, SANS_BOLD,
-                          SERIF_BOLD, star, vertical_gradient, supersample, rng, scale, over)
+from moxasset.gfx import flatten, new_rgba, opaque, star, vertical_gradient, supersample, rng
 import palette as P
 import fonts
 import ui
@@ -50,7 +49,6 @@ def pip():
 def frame_pieces():
     """Window frame: 16-pixel corners and edges around the face colour."""
     S = 16
-    big = Image.new('RGB', (S * 3, S * 3), MAGENTA)
 
     def paint(d, k, img):
         w = S * 3 * k
@@ -97,7 +95,6 @@ def text_box_back():
 
 
 def text_box_frame():
-    img = Image.new('RGB', (530, 146), MAGENTA)
     def paint(d, k, img2):
         d.rounded_rectangle((0, 0, 530 * k - 1, 146 * k - 1), radius=10 * k, fill=P.INK)
         d.rounded_rectangle((1 * k, 1 * k, 529 * k - 1, 145 * k - 1), radius=9 * k, fill=(140, 120, 220))

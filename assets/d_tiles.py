@@ -8,7 +8,7 @@ import math
 
 from PIL import Image, ImageDraw
 
-from moxasset.gfx import MAGENTA, mix, scale, star, flatten, new_rgba, supersample
+from moxasset.gfx import MAGENTA, mix, scale, flatten, supersample
 import palette as P
 
 

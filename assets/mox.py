@@ -2,11 +2,10 @@
 
 Mox faces right. He wears a soft blue night-cap whose tail trails behind him
 (to the left), has a cream body, two big eyes and pink cheeks."""
-import math
 
 from PIL import Image, ImageDraw
 
-from moxasset.gfx import flatten, new_rgba, mix
+from moxasset.gfx import flatten, new_rgba
 import palette as P
 
 # Pose parameters (in units of a 32-pixel sprite)

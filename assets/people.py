@@ -1,8 +1,7 @@
 """The two humans of the ending: Tarn, the dreamer who programs late into the
 night, and Lia, who wakes him."""
-from PIL import ImageDraw
 
-from moxasset.gfx import new_rgba, supersample
+from moxasset.gfx import supersample
 
 SKIN = (244, 204, 172)
 SKIN_SHADE = (214, 164, 136)

@@ -3,8 +3,7 @@ import math
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from moxasset.gfx import (MAGENTA, WrapLayer, add_glow, flatten, font, mix, new_rgba, opaque, outlined_text,
-                          SANS_BOLD, SERIF_BOLD, star, vertical_gradient, supersample, rng, scale, over)
+from moxasset.gfx import (add_glow, flatten, font, mix, new_rgba, opaque, outlined_text, SANS_BOLD, SERIF_BOLD, star, vertical_gradient, supersample, rng, scale, over)
 import d_backgrounds as bg
 import mox
 import palette as P

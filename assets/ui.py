@@ -1,8 +1,7 @@
 """Interface pieces shared by the menus, windows and the editor."""
 from PIL import Image, ImageDraw
 
-from moxasset.gfx import (MAGENTA, flatten, font, mix, new_rgba, outlined_text, SANS_BOLD,
-                          vertical_gradient, opaque, supersample)
+from moxasset.gfx import flatten, font, new_rgba, outlined_text, SANS_BOLD, vertical_gradient, supersample
 import palette as P
 
 LABEL_FILL = [(0.0, (255, 255, 255)), (1.0, (206, 196, 255))]

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/back_buffer.h"
-#include "core/banner.h"
-#include "core/game_loop.h"
-#include "core/level_view.h"
-#include "core/startup.h"
-#include "ticks.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "level.h"
+#include "game/core/back_buffer.h"
+#include "game/core/banner.h"
+#include "game/core/game_loop.h"
+#include "game/core/level_view.h"
+#include "game/core/startup.h"
+#include "level/ticks.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/level.h"
 
 namespace {
 

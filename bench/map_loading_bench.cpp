@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "current_set.h"
-#include "level.h"
-#include "map_file.h"
+#include "level/current_set.h"
+#include "level/level.h"
+#include "level/map_file.h"
 
 namespace {
 

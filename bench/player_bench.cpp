@@ -4,8 +4,8 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
-#include "level.h"
-#include "player/player.h"
+#include "level/level.h"
+#include "game/player/player.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "canvas.h"
+#include "editor/canvas.h"
 
 #include <allegro.h>
 #include <cstdio>
 
-#include "data_index.h"
-#include "datafiles.h"
-#include "editor_map.h"
-#include "editor_state.h"
-#include "ticks.h"
-#include "tools.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "editor/editor_map.h"
+#include "editor/editor_state.h"
+#include "level/ticks.h"
+#include "editor/tools.h"
 
 namespace {
 

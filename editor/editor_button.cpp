@@ -1,4 +1,4 @@
-#include "editor_button.h"
+#include "editor/editor_button.h"
 
 #include <allegro.h>
 

@@ -1,16 +1,16 @@
-#include "editor_files.h"
+#include "editor/editor_files.h"
 
 #include <allegro.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "editor_map.h"
-#include "editor_modal.h"
-#include "editor_state.h"
-#include "level_sets.h"
-#include "properties.h"
-#include "text_reader.h"
+#include "editor/editor_map.h"
+#include "editor/editor_modal.h"
+#include "editor/editor_state.h"
+#include "level/level_sets.h"
+#include "editor/properties.h"
+#include "level/text_reader.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "editor_loop.h"
+#include "editor/editor_loop.h"
 
 #include <allegro.h>
 
-#include "canvas.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "editor_map.h"
-#include "editor_modal.h"
-#include "editor_state.h"
-#include "fatal.h"
-#include "properties.h"
-#include "quit_window.h"
-#include "toolbar.h"
+#include "editor/canvas.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "editor/editor_map.h"
+#include "editor/editor_modal.h"
+#include "editor/editor_state.h"
+#include "level/fatal.h"
+#include "editor/properties.h"
+#include "editor/quit_window.h"
+#include "editor/toolbar.h"
 
 BITMAP *editor_buffer = nullptr;
 BITMAP *editor_canvas = nullptr;

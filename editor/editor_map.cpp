@@ -1,6 +1,6 @@
-#include "editor_map.h"
+#include "editor/editor_map.h"
 
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 EditorMap editor_map;
 

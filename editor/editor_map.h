@@ -2,7 +2,7 @@
 // cleared values.
 #pragma once
 
-#include "map_file.h"
+#include "level/map_file.h"
 
 struct EditorMap : MapFields {
     EditorMap();

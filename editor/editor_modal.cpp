@@ -1,4 +1,4 @@
-#include "editor_modal.h"
+#include "editor/editor_modal.h"
 
 #include <allegro.h>
 

@@ -1,10 +1,10 @@
-#include "editor_settings.h"
+#include "editor/editor_settings.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "editor_state.h"
+#include "editor/editor_state.h"
 
 int read_editor_settings(const char *path)
 {

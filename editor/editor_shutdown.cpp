@@ -1,13 +1,13 @@
-#include "editor_shutdown.h"
+#include "editor/editor_shutdown.h"
 
 #include <allegro.h>
 #include <cstdlib>
 
-#include "datafiles.h"
-#include "editor_loop.h"
-#include "editor_map.h"
-#include "editor_settings.h"
-#include "editor_state.h"
+#include "level/datafiles.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_map.h"
+#include "editor/editor_settings.h"
+#include "editor/editor_state.h"
 
 void editor_shutdown()
 {

@@ -1,8 +1,8 @@
-#include "editor_state.h"
+#include "editor/editor_state.h"
 
 #include <allegro.h>
 
-#include "editor_map.h"
+#include "editor/editor_map.h"
 
 EditorState editor;
 

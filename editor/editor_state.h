@@ -2,7 +2,7 @@
 // shared by the file selectors. One instance, `editor`.
 #pragma once
 
-#include "map_file.h"
+#include "level/map_file.h"
 
 // The tool applied by a left click on the canvas. The numbers are the
 // editor's own and never stored; 9 is unused.

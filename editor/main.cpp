@@ -3,17 +3,17 @@
 #include <allegro.h>
 #include <cstdio>
 
-#include "datafiles.h"
-#include "editor_loop.h"
-#include "editor_modal.h"
-#include "editor_settings.h"
-#include "editor_shutdown.h"
-#include "editor_state.h"
-#include "ticks.h"
-#include "fatal.h"
-#include "sound_setup.h"
-#include "properties.h"
-#include "toolbar.h"
+#include "level/datafiles.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_modal.h"
+#include "editor/editor_settings.h"
+#include "editor/editor_shutdown.h"
+#include "editor/editor_state.h"
+#include "level/ticks.h"
+#include "level/fatal.h"
+#include "level/sound_setup.h"
+#include "editor/properties.h"
+#include "editor/toolbar.h"
 
 namespace {
 

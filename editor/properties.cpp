@@ -1,16 +1,16 @@
-#include "properties.h"
+#include "editor/properties.h"
 
 #include <allegro.h>
 #include <cstdio>
 
-#include "data_index.h"
-#include "datafiles.h"
-#include "editor_button.h"
-#include "editor_files.h"
-#include "editor_map.h"
-#include "editor_modal.h"
-#include "editor_state.h"
-#include "text_reader.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "editor/editor_button.h"
+#include "editor/editor_files.h"
+#include "editor/editor_map.h"
+#include "editor/editor_modal.h"
+#include "editor/editor_state.h"
+#include "level/text_reader.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "quit_window.h"
+#include "editor/quit_window.h"
 
 #include <allegro.h>
 
-#include "data_index.h"
-#include "datafiles.h"
-#include "editor_modal.h"
-#include "editor_shutdown.h"
-#include "editor_state.h"
-#include "fatal.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "editor/editor_modal.h"
+#include "editor/editor_shutdown.h"
+#include "editor/editor_state.h"
+#include "level/fatal.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "toolbar.h"
+#include "editor/toolbar.h"
 
 #include <allegro.h>
 
-#include "data_index.h"
-#include "datafiles.h"
-#include "editor_button.h"
-#include "editor_state.h"
-#include "tools.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "editor/editor_button.h"
+#include "editor/editor_state.h"
+#include "editor/tools.h"
 
 namespace {
 

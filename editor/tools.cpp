@@ -1,9 +1,9 @@
-#include "tools.h"
+#include "editor/tools.h"
 
-#include "cells.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "editor_state.h"
+#include "level/cells.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "editor/editor_state.h"
 
 namespace {
 

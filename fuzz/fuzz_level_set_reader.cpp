@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "input_file.h"
-#include "level.h"
-#include "level_sets.h"
+#include "fuzz/input_file.h"
+#include "level/level.h"
+#include "level/level_sets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

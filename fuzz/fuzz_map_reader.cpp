@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "input_file.h"
-#include "map_file.h"
-#include "map_text.h"
+#include "fuzz/input_file.h"
+#include "level/map_file.h"
+#include "level/map_text.h"
 
 namespace {
 

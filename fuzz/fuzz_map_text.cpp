@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "map_text.h"
+#include "level/map_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "input_file.h"
-#include "movie_file.h"
+#include "fuzz/input_file.h"
+#include "level/movie_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,4 +1,4 @@
-#include "input_file.h"
+#include "fuzz/input_file.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "block_animation.h"
+#include "level/block_animation.h"
 
 std::vector<BlockAnimation> block_animations;
 

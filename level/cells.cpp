@@ -1,6 +1,6 @@
-#include "cells.h"
+#include "level/cells.h"
 
-#include "data_index.h"
+#include "level/data_index.h"
 
 int special_cell_image(int code)
 {

@@ -1,6 +1,6 @@
-#include "current_set.h"
+#include "level/current_set.h"
 
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 char level_dir[TEXT_SIZE] = "data/levels/original levels/";
 char first_map[TEXT_SIZE] = "level1.map";

@@ -2,7 +2,7 @@
 // starts, and which set a saved game belongs to.
 #pragma once
 
-#include "map_file.h"
+#include "level/map_file.h"
 
 // The default set needs no level set file.
 constexpr const char *DEFAULT_LEVEL_DIR = "data/levels/original levels/";

@@ -1,9 +1,9 @@
-#include "datafiles.h"
+#include "level/datafiles.h"
 
 #include <allegro.h>
 
-#include "cells.h"
-#include "fatal.h"
+#include "level/cells.h"
+#include "level/fatal.h"
 
 DATAFILE *player_data = nullptr;
 DATAFILE *tiles_data = nullptr;

@@ -1,4 +1,4 @@
-#include "fatal.h"
+#include "level/fatal.h"
 
 #include <allegro.h>
 #include <cstdarg>

@@ -1,10 +1,10 @@
-#include "level.h"
+#include "level/level.h"
 
 #include <cstring>
 #include <string>
 
-#include "current_set.h"
-#include "fatal.h"
+#include "level/current_set.h"
+#include "level/fatal.h"
 
 LevelHooks level_hooks;
 Level level;

@@ -2,8 +2,8 @@
 // own animation state. The game holds exactly one (`level`).
 #pragma once
 
-#include "block_animation.h"
-#include "map_file.h"
+#include "level/block_animation.h"
+#include "level/map_file.h"
 
 struct BITMAP;
 

@@ -1,4 +1,4 @@
-#include "level_sets.h"
+#include "level/level_sets.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "current_set.h"
-#include "fatal.h"
-#include "level.h"
-#include "text_reader.h"
+#include "level/current_set.h"
+#include "level/fatal.h"
+#include "level/level.h"
+#include "level/text_reader.h"
 
 std::vector<LevelSet> level_sets;
 

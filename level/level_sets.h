@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "map_file.h"
+#include "level/map_file.h"
 
 struct LevelSet {
     char name[TEXT_SIZE] = "";       // line 2 of the file

@@ -1,9 +1,9 @@
-#include "map_file.h"
+#include "level/map_file.h"
 
 #include <cstdio>
 #include <string>
 
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 void MapFields::clear_cells()
 {

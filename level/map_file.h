@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "cells.h"
-#include "teleport.h"
+#include "level/cells.h"
+#include "level/teleport.h"
 
 constexpr int MAP_NAME_SIZE = 32;   // at most 31 characters
 constexpr int TEXT_SIZE = 256;      // file names and other text lines

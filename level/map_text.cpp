@@ -1,4 +1,4 @@
-#include "map_text.h"
+#include "level/map_text.h"
 
 #include <climits>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 namespace {
 

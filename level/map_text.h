@@ -24,7 +24,7 @@
 
 #include <string>
 
-#include "map_file.h"
+#include "level/map_file.h"
 
 // Parses a text map into m (cleared first to an empty map: no teleports,
 // background 1, scroll 1 0, start 0 0, exit 19 14). On a mistake returns false

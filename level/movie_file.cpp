@@ -1,9 +1,9 @@
-#include "movie_file.h"
+#include "level/movie_file.h"
 
 #include <cstdio>
 #include <string>
 
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 namespace {
 

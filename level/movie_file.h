@@ -16,8 +16,8 @@
 //   pixels, so the rules' pixel arithmetic cannot overflow.
 #pragma once
 
-#include "cells.h"
-#include "map_file.h"
+#include "level/cells.h"
+#include "level/map_file.h"
 
 constexpr int MOVIE_MAX_TICKS = 5000;
 

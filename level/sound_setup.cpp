@@ -1,4 +1,4 @@
-#include "sound_setup.h"
+#include "level/sound_setup.h"
 
 #include <allegro.h>
 #include <cstdio>

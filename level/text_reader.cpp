@@ -1,4 +1,4 @@
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 #include <climits>
 #include <cstring>

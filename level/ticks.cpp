@@ -1,4 +1,4 @@
-#include "ticks.h"
+#include "level/ticks.h"
 
 #include <allegro.h>
 

@@ -10,6 +10,7 @@ PACKAGES=(
   clang libclang-rt-14-dev                    # libFuzzer and the sanitizers' runtime for clang
   xvfb xdotool imagemagick                    # end-to-end tests of the real programs
   python3 python3-pil fonts-dejavu-core sox freepats  # the asset build
+  pyflakes3                                   # the Python sources stay clean
 )
 
 missing=()

@@ -1,9 +1,9 @@
-#include "core/audio.h"
+#include "game/core/audio.h"
 
 #include <allegro.h>
 
-#include "core/settings.h"
-#include "datafiles.h"
+#include "game/core/settings.h"
+#include "level/datafiles.h"
 
 void (*sound_observer)(int sample) = nullptr;
 

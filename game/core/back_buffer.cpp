@@ -1,9 +1,9 @@
-#include "core/back_buffer.h"
+#include "game/core/back_buffer.h"
 
 #include <allegro.h>
 
-#include "core/screen_size.h"
-#include "fatal.h"
+#include "game/core/screen_size.h"
+#include "level/fatal.h"
 
 BITMAP *back_buffer = nullptr;
 void (*present_frame)() = copy_back_buffer_to_screen;

@@ -1,12 +1,12 @@
-#include "core/banner.h"
+#include "game/core/banner.h"
 
 #include <allegro.h>
 
-#include "core/screen_size.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "fatal.h"
-#include "level.h"
+#include "game/core/screen_size.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/fatal.h"
+#include "level/level.h"
 
 MapNameBanner banner;
 

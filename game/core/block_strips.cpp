@@ -1,10 +1,10 @@
-#include "core/block_strips.h"
+#include "game/core/block_strips.h"
 
 #include <allegro.h>
 
-#include "cells.h"
-#include "data_index.h"
-#include "datafiles.h"
+#include "level/cells.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
 
 namespace {
 

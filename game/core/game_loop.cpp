@@ -1,16 +1,16 @@
-#include "core/game_loop.h"
+#include "game/core/game_loop.h"
 
 #include <allegro.h>
 
-#include "core/back_buffer.h"
-#include "core/banner.h"
-#include "core/game_state.h"
-#include "core/global_keys.h"
-#include "core/music.h"
-#include "ticks.h"
-#include "level.h"
-#include "player/player.h"
-#include "script/movie.h"
+#include "game/core/back_buffer.h"
+#include "game/core/banner.h"
+#include "game/core/game_state.h"
+#include "game/core/global_keys.h"
+#include "game/core/music.h"
+#include "level/ticks.h"
+#include "level/level.h"
+#include "game/player/player.h"
+#include "game/script/movie.h"
 
 namespace {
 

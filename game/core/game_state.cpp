@@ -1,4 +1,4 @@
-#include "core/game_state.h"
+#include "game/core/game_state.h"
 
 int tutorial_lesson = -1;
 int tutorial_step = 0;

@@ -1,15 +1,15 @@
-#include "core/global_keys.h"
+#include "game/core/global_keys.h"
 
 #include <allegro.h>
 
-#include "core/back_buffer.h"
-#include "core/game_state.h"
-#include "core/music.h"
-#include "core/screenshot.h"
-#include "core/transition.h"
-#include "level.h"
-#include "player/bound_keys.h"
-#include "player/player.h"
+#include "game/core/back_buffer.h"
+#include "game/core/game_state.h"
+#include "game/core/music.h"
+#include "game/core/screenshot.h"
+#include "game/core/transition.h"
+#include "level/level.h"
+#include "game/player/bound_keys.h"
+#include "game/player/player.h"
 
 int music_latch = 0;
 int screenshot_latch = 0;

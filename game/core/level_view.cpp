@@ -1,15 +1,15 @@
 // Level::update and Level::draw: the level's per-tick animations and its
 // drawing. Declared in level/level.h; the game supplies them so the level
 // library stays free of drawing.
-#include "core/level_view.h"
+#include "game/core/level_view.h"
 
 #include <allegro.h>
 
-#include "core/screen_size.h"
-#include "core/star_field.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "fatal.h"
+#include "game/core/screen_size.h"
+#include "game/core/star_field.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/fatal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // level_view.cpp), plus what they need from start-up and shutdown.
 #pragma once
 
-#include "level.h"
+#include "level/level.h"
 
 constexpr int EXIT_FRAME_TICKS = 5;      // an exit frame shows while its counter is at most this
 constexpr int TELEPORT_FRAME_TICKS = 8;  // a teleport frame shows for this many ticks

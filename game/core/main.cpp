@@ -2,8 +2,8 @@
 // ends only through shutdown.
 #include <allegro.h>
 
-#include "core/game_loop.h"
-#include "core/startup.h"
+#include "game/core/game_loop.h"
+#include "game/core/startup.h"
 
 int main()
 {

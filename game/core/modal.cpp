@@ -1,7 +1,7 @@
-#include "core/modal.h"
+#include "game/core/modal.h"
 
-#include "core/back_buffer.h"
-#include "ticks.h"
+#include "game/core/back_buffer.h"
+#include "level/ticks.h"
 
 bool modal_pass(const ModalScreen &screen)
 {

@@ -1,9 +1,9 @@
-#include "core/music.h"
+#include "game/core/music.h"
 
 #include <allegro.h>
 
-#include "core/random.h"
-#include "fatal.h"
+#include "game/core/random.h"
+#include "level/fatal.h"
 
 std::vector<MIDI *> music_list;
 int current_song = -1;

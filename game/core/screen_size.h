@@ -3,7 +3,7 @@
 // SCREEN_W is 0.
 #pragma once
 
-#include "cells.h"
+#include "level/cells.h"
 
 constexpr int GAME_SCREEN_W = MAP_W * TILE_SIZE;
 constexpr int GAME_SCREEN_H = MAP_H * TILE_SIZE;

@@ -1,4 +1,4 @@
-#include "core/screenshot.h"
+#include "game/core/screenshot.h"
 
 #include <allegro.h>
 #include <cstdio>

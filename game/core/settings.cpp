@@ -1,9 +1,9 @@
-#include "core/settings.h"
+#include "game/core/settings.h"
 
 #include <allegro.h>
 #include <cstdio>
 
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 int sound_volume = VOLUME_MAX;
 int music_volume = VOLUME_MAX;

@@ -1,16 +1,16 @@
-#include "core/shutdown.h"
+#include "game/core/shutdown.h"
 
 #include <cstdlib>
 
-#include "block_animation.h"
-#include "core/back_buffer.h"
-#include "core/banner.h"
-#include "core/level_view.h"
-#include "core/music.h"
-#include "datafiles.h"
-#include "level.h"
-#include "level_sets.h"
-#include "player/player.h"
+#include "level/block_animation.h"
+#include "game/core/back_buffer.h"
+#include "game/core/banner.h"
+#include "game/core/level_view.h"
+#include "game/core/music.h"
+#include "level/datafiles.h"
+#include "level/level.h"
+#include "level/level_sets.h"
+#include "game/player/player.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "core/star_field.h"
+#include "game/core/star_field.h"
 
 #include <allegro.h>
 
-#include "core/random.h"
+#include "game/core/random.h"
 
 std::vector<Star> stars;
 

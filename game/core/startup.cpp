@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "game/core/startup.h"
 
 #include <allegro.h>
 #include <cerrno>
@@ -7,25 +7,25 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/back_buffer.h"
-#include "core/banner.h"
-#include "core/block_strips.h"
-#include "core/game_state.h"
-#include "core/level_view.h"
-#include "core/music.h"
-#include "core/settings.h"
-#include "core/shutdown.h"
-#include "core/star_field.h"
-#include "ticks.h"
-#include "core/transition.h"
-#include "current_set.h"
-#include "datafiles.h"
-#include "fatal.h"
-#include "sound_setup.h"
-#include "level.h"
-#include "level_sets.h"
-#include "player/player.h"
-#include "script/movie.h"
+#include "game/core/back_buffer.h"
+#include "game/core/banner.h"
+#include "game/core/block_strips.h"
+#include "game/core/game_state.h"
+#include "game/core/level_view.h"
+#include "game/core/music.h"
+#include "game/core/settings.h"
+#include "game/core/shutdown.h"
+#include "game/core/star_field.h"
+#include "level/ticks.h"
+#include "game/core/transition.h"
+#include "level/current_set.h"
+#include "level/datafiles.h"
+#include "level/fatal.h"
+#include "level/sound_setup.h"
+#include "level/level.h"
+#include "level/level_sets.h"
+#include "game/player/player.h"
+#include "game/script/movie.h"
 
 namespace {
 

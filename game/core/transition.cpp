@@ -1,12 +1,12 @@
-#include "core/transition.h"
+#include "game/core/transition.h"
 
 #include <allegro.h>
 
-#include "cells.h"
-#include "core/modal.h"
-#include "core/random.h"
-#include "data_index.h"
-#include "datafiles.h"
+#include "level/cells.h"
+#include "game/core/modal.h"
+#include "game/core/random.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
 
 bool BlockWipe::step()
 {

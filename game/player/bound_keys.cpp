@@ -1,4 +1,4 @@
-#include "player/bound_keys.h"
+#include "game/player/bound_keys.h"
 
 #include <allegro.h>
 

@@ -1,16 +1,16 @@
 // The action half of Player::handle_input: building and destroying the
 // Standing, Down and Up Blocks. What Mox stands on decides whether he may
 // build; destroying is never limited by it.
-#include "block_animation.h"
-#include "cells.h"
-#include "core/audio.h"
-#include "core/block_strips.h"
-#include "core/game_state.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "level.h"
-#include "player/bound_keys.h"
-#include "player/player.h"
+#include "level/block_animation.h"
+#include "level/cells.h"
+#include "game/core/audio.h"
+#include "game/core/block_strips.h"
+#include "game/core/game_state.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/level.h"
+#include "game/player/bound_keys.h"
+#include "game/player/player.h"
 
 namespace {
 

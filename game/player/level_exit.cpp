@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "block_animation.h"
-#include "core/game_state.h"
-#include "ticks.h"
-#include "current_set.h"
-#include "level.h"
-#include "player/player.h"
-#include "text_reader.h"
+#include "level/block_animation.h"
+#include "game/core/game_state.h"
+#include "level/ticks.h"
+#include "level/current_set.h"
+#include "level/level.h"
+#include "game/player/player.h"
+#include "level/text_reader.h"
 
 PlayerHooks player_hooks;
 

@@ -1,16 +1,16 @@
 // One tick of Mox: animations, teleports, gravity, crumbling blocks, motion
 // and the level clock. Keys are player_input.cpp and building.cpp; the exit and
 // the fall-off are level_exit.cpp.
-#include "player/player.h"
+#include "game/player/player.h"
 
-#include "cells.h"
-#include "core/audio.h"
-#include "core/block_strips.h"
-#include "core/game_state.h"
-#include "core/random.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "level.h"
+#include "level/cells.h"
+#include "game/core/audio.h"
+#include "game/core/block_strips.h"
+#include "game/core/game_state.h"
+#include "game/core/random.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/level.h"
 
 Player player;
 int action_latch = 0;

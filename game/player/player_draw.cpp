@@ -1,10 +1,10 @@
 // Drawing Mox and taking his images from d_player.dat. Reads state only.
 #include <allegro.h>
 
-#include "data_index.h"
-#include "datafiles.h"
-#include "fatal.h"
-#include "player/player.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/fatal.h"
+#include "game/player/player.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The movement half of Player::handle_input: walking, turning, ducking and
 // looking up, and the count of steps taken.
-#include "cells.h"
-#include "level.h"
-#include "player/bound_keys.h"
-#include "player/player.h"
+#include "level/cells.h"
+#include "level/level.h"
+#include "game/player/bound_keys.h"
+#include "game/player/player.h"
 
 namespace {
 constexpr int LAST_COLUMN_X = (MAP_W - 1) * TILE_SIZE;  // 608

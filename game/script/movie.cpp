@@ -1,16 +1,16 @@
-#include "script/movie.h"
+#include "game/script/movie.h"
 
 #include <allegro.h>
 #include <cstring>
 
-#include "core/game_state.h"
-#include "ticks.h"
-#include "current_set.h"
-#include "fatal.h"
-#include "level.h"
-#include "player/bound_keys.h"
-#include "player/player.h"
-#include "text_reader.h"
+#include "game/core/game_state.h"
+#include "level/ticks.h"
+#include "level/current_set.h"
+#include "level/fatal.h"
+#include "level/level.h"
+#include "game/player/bound_keys.h"
+#include "game/player/player.h"
+#include "level/text_reader.h"
 
 Movie movie;
 int movie_abort_latch = 0;

@@ -3,7 +3,7 @@
 // autoscripts (tutorials, credits).
 #pragma once
 
-#include "movie_file.h"
+#include "level/movie_file.h"
 
 struct Movie : MovieFields {
     int movie_pos = 0;      // the next tick to play

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "data_index.h"
-#include "test_support.h"
+#include "level/data_index.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

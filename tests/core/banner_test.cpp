@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "core/banner.h"
-#include "level.h"
+#include "game/core/banner.h"
+#include "level/level.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/music.h"
-#include "core/screenshot.h"
-#include "core/settings.h"
-#include "test_support.h"
+#include "game/core/music.h"
+#include "game/core/screenshot.h"
+#include "game/core/settings.h"
+#include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
 using mox::test::ScratchDir;

@@ -3,12 +3,12 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "core/level_view.h"
-#include "core/star_field.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "level.h"
-#include "test_support.h"
+#include "game/core/level_view.h"
+#include "game/core/star_field.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/level.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

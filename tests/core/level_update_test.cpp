@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "core/level_view.h"
-#include "core/star_field.h"
-#include "level.h"
+#include "game/core/level_view.h"
+#include "game/core/star_field.h"
+#include "level/level.h"
 
 namespace {
 

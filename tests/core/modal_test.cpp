@@ -1,9 +1,9 @@
 // The one modal loop: ticks in, steps out, one frame per pass.
 #include <gtest/gtest.h>
 
-#include "core/back_buffer.h"
-#include "core/modal.h"
-#include "ticks.h"
+#include "game/core/back_buffer.h"
+#include "game/core/modal.h"
+#include "level/ticks.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "core/back_buffer.h"
-#include "core/block_strips.h"
-#include "core/game_loop.h"
-#include "core/game_state.h"
-#include "core/global_keys.h"
-#include "core/startup.h"
-#include "ticks.h"
-#include "current_set.h"
-#include "level.h"
-#include "player/player.h"
-#include "script/movie.h"
-#include "test_support.h"
+#include "game/core/back_buffer.h"
+#include "game/core/block_strips.h"
+#include "game/core/game_loop.h"
+#include "game/core/game_state.h"
+#include "game/core/global_keys.h"
+#include "game/core/startup.h"
+#include "level/ticks.h"
+#include "level/current_set.h"
+#include "level/level.h"
+#include "game/player/player.h"
+#include "game/script/movie.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "core/back_buffer.h"
-#include "core/banner.h"
-#include "core/block_strips.h"
-#include "core/modal.h"
-#include "core/star_field.h"
-#include "core/startup.h"
-#include "ticks.h"
-#include "core/transition.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "level.h"
-#include "level_sets.h"
-#include "test_support.h"
+#include "game/core/back_buffer.h"
+#include "game/core/banner.h"
+#include "game/core/block_strips.h"
+#include "game/core/modal.h"
+#include "game/core/star_field.h"
+#include "game/core/startup.h"
+#include "level/ticks.h"
+#include "game/core/transition.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/level.h"
+#include "level/level_sets.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

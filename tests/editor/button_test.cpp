@@ -2,7 +2,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "editor_button.h"
+#include "editor/editor_button.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "canvas.h"
-#include "cells.h"
-#include "editor_fixture.h"
-#include "editor_map.h"
-#include "editor_state.h"
+#include "editor/canvas.h"
+#include "level/cells.h"
+#include "tests/editor/editor_fixture.h"
+#include "editor/editor_map.h"
+#include "editor/editor_state.h"
 
 using namespace editor_test;
 

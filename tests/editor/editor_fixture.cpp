@@ -1,15 +1,15 @@
-#include "editor_fixture.h"
+#include "tests/editor/editor_fixture.h"
 
 #include <filesystem>
 
-#include "canvas.h"
-#include "datafiles.h"
-#include "editor_loop.h"
-#include "editor_map.h"
-#include "editor_modal.h"
-#include "properties.h"
-#include "test_support.h"
-#include "toolbar.h"
+#include "editor/canvas.h"
+#include "level/datafiles.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_map.h"
+#include "editor/editor_modal.h"
+#include "editor/properties.h"
+#include "tests/support/test_support.h"
+#include "editor/toolbar.h"
 
 namespace editor_test {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_state.h"
+#include "editor/editor_state.h"
 
 namespace editor_test {
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <sstream>
 
-#include "editor_files.h"
-#include "editor_fixture.h"
-#include "editor_map.h"
-#include "editor_state.h"
-#include "test_support.h"
-#include "text_reader.h"
+#include "editor/editor_files.h"
+#include "tests/editor/editor_fixture.h"
+#include "editor/editor_map.h"
+#include "editor/editor_state.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
 
 using namespace editor_test;
 using mox::test::ScratchDir;

@@ -2,16 +2,16 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "canvas.h"
-#include "editor_fixture.h"
-#include "editor_loop.h"
-#include "editor_map.h"
-#include "editor_settings.h"
-#include "editor_shutdown.h"
-#include "editor_state.h"
-#include "test_support.h"
-#include "text_reader.h"
-#include "text_check.h"
+#include "editor/canvas.h"
+#include "tests/editor/editor_fixture.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_map.h"
+#include "editor/editor_settings.h"
+#include "editor/editor_shutdown.h"
+#include "editor/editor_state.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
+#include "tests/editor/text_check.h"
 
 using namespace editor_test;
 

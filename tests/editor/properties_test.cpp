@@ -4,15 +4,15 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-#include "editor_button.h"
-#include "editor_fixture.h"
-#include "editor_loop.h"
-#include "editor_map.h"
-#include "editor_state.h"
-#include "properties.h"
-#include "test_support.h"
-#include "text_reader.h"
-#include "text_check.h"
+#include "editor/editor_button.h"
+#include "tests/editor/editor_fixture.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_map.h"
+#include "editor/editor_state.h"
+#include "editor/properties.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
+#include "tests/editor/text_check.h"
 
 using namespace editor_test;
 

@@ -1,9 +1,9 @@
 // data/ed_settings.txt and the "-f" argument.
 #include <gtest/gtest.h>
 
-#include "editor_settings.h"
-#include "editor_state.h"
-#include "test_support.h"
+#include "editor/editor_settings.h"
+#include "editor/editor_state.h"
+#include "tests/support/test_support.h"
 
 using mox::test::ScratchDir;
 

@@ -3,11 +3,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "datafiles.h"
-#include "editor_button.h"
-#include "editor_fixture.h"
-#include "editor_state.h"
-#include "toolbar.h"
+#include "level/datafiles.h"
+#include "editor/editor_button.h"
+#include "tests/editor/editor_fixture.h"
+#include "editor/editor_state.h"
+#include "editor/toolbar.h"
 
 using namespace editor_test;
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "cells.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "test_support.h"
+#include "level/cells.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

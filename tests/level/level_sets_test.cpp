@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "current_set.h"
-#include "level.h"
-#include "level_sets.h"
-#include "test_support.h"
-#include "text_reader.h"
+#include "level/current_set.h"
+#include "level/level.h"
+#include "level/level_sets.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "block_animation.h"
-#include "current_set.h"
-#include "datafiles.h"
-#include "fatal.h"
-#include "level.h"
-#include "test_support.h"
-#include "text_reader.h"
+#include "level/block_animation.h"
+#include "level/current_set.h"
+#include "level/datafiles.h"
+#include "level/fatal.h"
+#include "level/level.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
 
 namespace {
 

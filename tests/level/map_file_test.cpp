@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "map_file.h"
-#include "test_support.h"
-#include "text_reader.h"
+#include "level/map_file.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <climits>
 
-#include "map_file.h"
-#include "map_text.h"
-#include "test_support.h"
-#include "text_reader.h"
+#include "level/map_file.h"
+#include "level/map_text.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
 
 namespace {
 

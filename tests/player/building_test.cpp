@@ -5,15 +5,15 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-#include "block_animation.h"
-#include "core/audio.h"
-#include "core/block_strips.h"
-#include "core/game_state.h"
-#include "data_index.h"
-#include "datafiles.h"
-#include "level.h"
-#include "player/player.h"
-#include "sim_fixture.h"
+#include "level/block_animation.h"
+#include "game/core/audio.h"
+#include "game/core/block_strips.h"
+#include "game/core/game_state.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/level.h"
+#include "game/player/player.h"
+#include "tests/player/sim_fixture.h"
 
 namespace mox::test {
 namespace {

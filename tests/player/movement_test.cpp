@@ -3,9 +3,9 @@
 // bottom, the exit, blinking and the appear animation.
 #include <gtest/gtest.h>
 
-#include "level.h"
-#include "player/player.h"
-#include "sim_fixture.h"
+#include "level/level.h"
+#include "game/player/player.h"
+#include "tests/player/sim_fixture.h"
 
 namespace mox::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <sstream>
 
-#include "movie_file.h"
-#include "test_support.h"
-#include "text_reader.h"
+#include "level/movie_file.h"
+#include "tests/support/test_support.h"
+#include "level/text_reader.h"
 
 namespace mox::test {
 namespace {

@@ -3,12 +3,12 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
-#include "current_set.h"
-#include "level.h"
-#include "player/player.h"
-#include "script/movie.h"
-#include "sim_fixture.h"
+#include "game/core/game_state.h"
+#include "level/current_set.h"
+#include "level/level.h"
+#include "game/player/player.h"
+#include "game/script/movie.h"
+#include "tests/player/sim_fixture.h"
 
 namespace mox::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "sim_fixture.h"
+#include "tests/player/sim_fixture.h"
 
 namespace mox::test {
 namespace {

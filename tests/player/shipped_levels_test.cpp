@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "movie_text.h"
-#include "sim_engine.h"
-#include "test_support.h"
+#include "tools/movietext/movie_text.h"
+#include "tools/moxsim/sim_engine.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "sim_fixture.h"
+#include "tests/player/sim_fixture.h"
 
 #include <memory>
 
-#include "core/block_strips.h"
-#include "map_file.h"
-#include "map_text.h"
-#include "movie_file.h"
-#include "movie_text.h"
+#include "game/core/block_strips.h"
+#include "level/map_file.h"
+#include "level/map_text.h"
+#include "level/movie_file.h"
+#include "tools/movietext/movie_text.h"
 
 namespace mox::test {
 

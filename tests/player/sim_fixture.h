@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim_engine.h"
-#include "test_support.h"
+#include "tools/moxsim/sim_engine.h"
+#include "tests/support/test_support.h"
 
 namespace mox::test {
 

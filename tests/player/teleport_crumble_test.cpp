@@ -1,9 +1,9 @@
 // Teleports and Crumbling Blocks, tick by tick through the simulator engine.
 #include <gtest/gtest.h>
 
-#include "cells.h"
-#include "data_index.h"
-#include "sim_fixture.h"
+#include "level/cells.h"
+#include "level/data_index.h"
+#include "tests/player/sim_fixture.h"
 
 namespace mox::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "datafiles.h"
+#include "level/datafiles.h"
 
 namespace fs = std::filesystem;
 

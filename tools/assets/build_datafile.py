@@ -15,8 +15,7 @@ sys.dont_write_bytecode = True  # keep assets/ free of __pycache__
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from moxasset import fontgrid, index, pack  # noqa: E402
-from moxasset.gfx import fix_magenta  # noqa: E402
+from moxasset import index, pack  # noqa: E402
 
 
 class Context:

@@ -54,7 +54,6 @@ def show_bitmap(path):
 
 def show_font(path):
     grid = Image.open(path)
-    pal = grid.getpalette()
     # reconstruct glyphs from the grid (framed by index 255)
     px = grid.load()
     w, h = grid.size

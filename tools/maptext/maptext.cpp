@@ -11,8 +11,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "map_file.h"
-#include "map_text.h"
+#include "level/map_file.h"
+#include "level/map_text.h"
 
 namespace {
 

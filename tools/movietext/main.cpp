@@ -7,8 +7,8 @@
 #include <memory>
 #include <sstream>
 
-#include "movie_file.h"
-#include "movie_text.h"
+#include "level/movie_file.h"
+#include "tools/movietext/movie_text.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,4 @@
-#include "movie_text.h"
+#include "tools/movietext/movie_text.h"
 
 #include <array>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "text_reader.h"
+#include "level/text_reader.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include <string>
 
-#include "movie_file.h"
+#include "level/movie_file.h"
 
 // Compiles text into m. On a mistake returns false and describes it, with its
 // line number, in error.

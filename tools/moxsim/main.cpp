@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/block_strips.h"
-#include "core/level_view.h"
-#include "datafiles.h"
-#include "fatal.h"
-#include "sim_engine.h"
+#include "game/core/block_strips.h"
+#include "game/core/level_view.h"
+#include "level/datafiles.h"
+#include "level/fatal.h"
+#include "tools/moxsim/sim_engine.h"
 
 namespace {
 

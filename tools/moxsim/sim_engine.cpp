@@ -1,4 +1,4 @@
-#include "sim_engine.h"
+#include "tools/moxsim/sim_engine.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -8,15 +8,15 @@
 #include <sstream>
 #include <string>
 
-#include "block_animation.h"
-#include "core/audio.h"
-#include "core/game_state.h"
-#include "current_set.h"
-#include "level.h"
-#include "movie_file.h"
-#include "player/bound_keys.h"
-#include "script/movie.h"
-#include "text_reader.h"
+#include "level/block_animation.h"
+#include "game/core/audio.h"
+#include "game/core/game_state.h"
+#include "level/current_set.h"
+#include "level/level.h"
+#include "level/movie_file.h"
+#include "game/player/bound_keys.h"
+#include "game/script/movie.h"
+#include "level/text_reader.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "player/player.h"
+#include "game/player/player.h"
 
 struct SimOptions {
     std::string movie_path;
