@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "level/stop_signals.h"
+
 std::atomic<int> tick_counter{0};
 
 namespace {
@@ -13,4 +15,13 @@ void install_tick_timer()
 {
     LOCK_FUNCTION(tick);
     install_int_ex(tick, BPS_TO_TIMER(60));
+}
+
+void wait_for_tick()
+{
+    for (;;) {
+        act_on_stop_request();
+        if (tick_counter.load() > 0) return;
+        rest(1);
+    }
 }

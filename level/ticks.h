@@ -22,3 +22,8 @@ inline bool take_tick()
         if (tick_counter.compare_exchange_weak(pending, pending - 1)) return true;
     return false;
 }
+
+// Sleeps until a tick is pending, so a loop with nothing to do leaves the
+// processor alone. A stop asked for by a signal is acted on here, in every
+// loop of both programs. Needs the timer (never called headless).
+void wait_for_tick();

@@ -1,0 +1,46 @@
+#include "level/stop_signals.h"
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t stop_flag = 0;
+StopFunction stop_routine = nullptr;
+
+// Async-signal-safe only: a flag and an alarm. A second signal, or the alarm
+// of a main thread that never came back to its loop, ends the process here.
+void on_stop_signal(int)
+{
+    if (stop_flag) _exit(1);
+    stop_flag = 1;
+    alarm(STOP_GRACE_SECONDS);
+}
+
+void on_grace_over(int) { _exit(1); }
+
+void handle(int signal_number, void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+}
+
+} // namespace
+
+void install_stop_signals(StopFunction stop)
+{
+    stop_routine = stop;
+    handle(SIGTERM, on_stop_signal);
+    handle(SIGINT, on_stop_signal);
+    handle(SIGALRM, on_grace_over);
+}
+
+bool stop_requested() { return stop_flag != 0; }
+
+void act_on_stop_request()
+{
+    if (!stop_flag || !stop_routine) return;
+    stop_routine();
+}

@@ -1,0 +1,25 @@
+// Stopping on request: SIGTERM and SIGINT end either program through its own
+// shutdown, at any moment, with status 0.
+//
+// Allegro's own handlers shut the library down inside the signal handler,
+// which deadlocks when the signal arrives while the main thread holds the
+// screen lock. Ours only raise a flag; the programs' loops see it while they
+// wait for the next tick and run the stop routine there, on the main thread.
+// Where the main thread is blocked elsewhere (a message box, the file
+// selector), the process ends by itself a few seconds later.
+#pragma once
+
+using StopFunction = void (*)();
+
+// Replaces the handlers of SIGTERM and SIGINT (call after install_allegro,
+// which installs Allegro's). stop must end the process.
+void install_stop_signals(StopFunction stop);
+
+// A stop was asked for and not yet acted on.
+bool stop_requested();
+
+// Runs the stop routine when a stop was asked for; returns otherwise.
+void act_on_stop_request();
+
+// Seconds a blocked main thread gets before the process ends without it.
+constexpr unsigned STOP_GRACE_SECONDS = 3;
