@@ -6,6 +6,9 @@
 #include "level/current_set.h"
 #include "level/fatal.h"
 
+void no_player_step() {}
+void no_player_to_place(int, int) {}
+
 LevelHooks level_hooks;
 Level level;
 
@@ -24,7 +27,7 @@ void Level::clear()
     restart_pending = 0;
     restart_latch = 0;
     block_animations.clear();
-    if (level_hooks.reset_stance) level_hooks.reset_stance();
+    level_hooks.reset_stance();
 }
 
 void Level::load(const char *map_name)
@@ -37,11 +40,11 @@ void Level::load(const char *map_name)
     if (!plain || read_map_file(path.c_str(), *this) == MapReadResult::not_opened)
         fatal_error("Could Not load map!\n%s", path.c_str());
 
-    if (level_hooks.place_player) level_hooks.place_player(start_x * TILE_SIZE, start_y * TILE_SIZE);
+    level_hooks.place_player(start_x * TILE_SIZE, start_y * TILE_SIZE);
     exit_x *= TILE_SIZE;
     exit_y *= TILE_SIZE;
-    if (level_hooks.drop_ticks) level_hooks.drop_ticks();
-    if (level_hooks.start_appear) level_hooks.start_appear();
+    level_hooks.drop_ticks();
+    level_hooks.start_appear();
 }
 
 void Level::restart()
@@ -51,6 +54,6 @@ void Level::restart()
     std::memcpy(own_name, file_name, sizeof own_name);
     load(own_name);
     scroll_offset = kept_offset;
-    if (level_hooks.drop_ticks) level_hooks.drop_ticks();
-    if (level_hooks.after_restart) level_hooks.after_restart();
+    level_hooks.drop_ticks();
+    level_hooks.after_restart();
 }

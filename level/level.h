@@ -9,13 +9,16 @@ struct BITMAP;
 
 // The parts of loading that belong to the player and the tick counter. The
 // game core fills these in at start-up (the simulator does too), so this
-// library does not depend on the game. Unset hooks are skipped.
+// library does not depend on the game. Each starts as a named function that
+// does nothing (the editor and the map tools need no player).
+void no_player_step();
+void no_player_to_place(int x, int y);
 struct LevelHooks {
-    void (*reset_stance)() = nullptr;             // Level::clear
-    void (*place_player)(int x, int y) = nullptr; // load: x, y in pixels; rising off, input on
-    void (*drop_ticks)() = nullptr;               // load and restart: pending ticks are dropped
-    void (*start_appear)() = nullptr;             // load, last step
-    void (*after_restart)() = nullptr;            // restart: stop the step and count the restart
+    void (*reset_stance)() = no_player_step;                 // Level::clear
+    void (*place_player)(int x, int y) = no_player_to_place; // load: x, y in pixels; rising off, input on
+    void (*drop_ticks)() = no_player_step;                   // load and restart: pending ticks are dropped
+    void (*start_appear)() = no_player_step;                 // load, last step
+    void (*after_restart)() = no_player_step;                // restart: stop the step and count the restart
 };
 extern LevelHooks level_hooks;
 

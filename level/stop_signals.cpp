@@ -37,6 +37,8 @@ void install_stop_signals(StopFunction stop)
     handle(SIGALRM, on_grace_over);
 }
 
+void request_stop() { stop_flag = 1; }
+
 bool stop_requested() { return stop_flag != 0; }
 
 void act_on_stop_request()

@@ -15,6 +15,10 @@ using StopFunction = void (*)();
 // which installs Allegro's). stop must end the process.
 void install_stop_signals(StopFunction stop);
 
+// Asks for the same stop from the program itself (the game's window close
+// button, whose callback runs on another thread); no grace period applies.
+void request_stop();
+
 // A stop was asked for and not yet acted on.
 bool stop_requested();
 

@@ -25,5 +25,5 @@ inline bool take_tick()
 
 // Sleeps until a tick is pending, so a loop with nothing to do leaves the
 // processor alone. A stop asked for by a signal is acted on here, in every
-// loop of both programs. Needs the timer (never called headless).
+// loop of both programs. Without the tick timer (headless) it returns at once.
 void wait_for_tick();

@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xdotool imagemagick                    # end-to-end tests of the real programs
   python3 python3-pil fonts-dejavu-core sox freepats  # the asset build
   pyflakes3                                   # the Python sources stay clean
+  python3-xlib                                # end-to-end tests press the window close button
 )
 
 missing=()

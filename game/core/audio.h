@@ -6,5 +6,7 @@
 void play_sound(int sample);
 
 // Called with every sample number play_sound is asked for, before it plays;
-// the simulator and tests use it to see which samples a tick played.
+// the simulator and tests use it to see which samples a tick played. The game
+// leaves it at no_sound_observer.
 extern void (*sound_observer)(int sample);
+void no_sound_observer(int sample);

@@ -6,6 +6,7 @@
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
 #include "game/core/global_keys.h"
+#include "game/core/level_completion.h"
 #include "game/core/music.h"
 #include "level/ticks.h"
 #include "level/level.h"
@@ -29,7 +30,7 @@ void logic_update()
     if (tutorial_lesson >= 1 && tutorial_lesson <= 4) tutorial_script_step();
     if (banner_active()) update_banner();
     handle_global_keys();
-    player.update();
+    player_step();
     play_movie_tick();
     music_check();
     level.update();
@@ -61,5 +62,8 @@ int main_loop_pass()
 
 void main_loop()
 {
-    for (;;) main_loop_pass();
+    for (;;) {
+        wait_for_tick();
+        main_loop_pass();
+    }
 }

@@ -14,4 +14,6 @@ void compose_frame(BITMAP *target);
 // composed and presented. Returns the number of logic updates run.
 int main_loop_pass();
 
+// Passes for the rest of the run, each after waiting for a tick, so a frame
+// always follows the ticks it shows and an idle game sleeps.
 [[noreturn]] void main_loop();

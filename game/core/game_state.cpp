@@ -7,9 +7,8 @@ int credits_running = 0;
 int esc_latch = 0;
 int confirm_latch = 0;
 
-namespace {
-bool never() { return false; }
-} // namespace
+bool no_text_box_message() { return false; }
+bool no_movie_playing() { return false; }
 
-bool (*text_box_showing)() = never;
-bool (*movie_is_playing)() = never;
+bool (*text_box_showing)() = no_text_box_message;
+bool (*movie_is_playing)() = no_movie_playing;

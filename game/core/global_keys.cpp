@@ -5,46 +5,45 @@
 #include "game/core/back_buffer.h"
 #include "game/core/game_state.h"
 #include "game/core/music.h"
+#include "game/core/play_screens.h"
 #include "game/core/screenshot.h"
 #include "game/core/transition.h"
-#include "level/level.h"
 #include "game/player/bound_keys.h"
 #include "game/player/player.h"
+#include "level/key_latch.h"
+#include "level/level.h"
 
 int music_latch = 0;
 int screenshot_latch = 0;
-GlobalKeyHooks global_key_hooks;
 
 namespace {
 
 bool no_tutorial() { return tutorial_lesson <= 0; }
 
+// Mox caught in a ring of teleports never gets input back, so the menu and
+// restart keys are taken then as well.
 void esc_key()
 {
-    if (!key[KEY_ESC]) {
-        esc_latch = 0;
-        return;
-    }
-    if (esc_latch || credits_running || !player.input_enabled) return;
-    esc_latch = -1;
-    if (global_key_hooks.main_menu) global_key_hooks.main_menu();
+    const bool allowed = !credits_running && (player.input_enabled || player.in_teleport_loop());
+    if (press_once(esc_latch, key[KEY_ESC] != 0, allowed)) play_screens.main_menu();
 }
 
 void save_key()
 {
-    if (bound_key_down(player.key_save) && no_tutorial() && global_key_hooks.save_menu)
-        global_key_hooks.save_menu();
+    if (bound_key_down(player.key_save) && no_tutorial()) play_screens.save_menu();
 }
 
 void restart_key()
 {
-    if (!bound_key_down(player.key_restart)) {
-        level.restart_latch = 0;
-    } else if (!level.restart_latch && no_tutorial() && !player.is_fading()) {
-        level.restart_latch = -1;
+    const bool in_loop = player.in_teleport_loop();
+    const bool allowed = no_tutorial() && (!player.is_fading() || in_loop);
+    if (!press_once(level.restart_latch, bound_key_down(player.key_restart), allowed)) return;
+    if (in_loop) {
+        player.leave_teleport_loop();
+    } else {
         player.start_vanish();
-        level.restart_pending = -1;
     }
+    level.restart_pending = -1;
 }
 
 // Once Mox has vanished: the wipe, then the map again. The latch stays set so
@@ -60,22 +59,12 @@ void finish_restart()
 
 void music_key()
 {
-    if (!bound_key_down(player.key_music)) {
-        music_latch = 0;
-    } else if (!music_latch) {
-        music_latch = -1;
-        next_song();
-    }
+    if (press_once(music_latch, bound_key_down(player.key_music))) next_song();
 }
 
 void screenshot_key()
 {
-    if (!key[KEY_F1]) {
-        screenshot_latch = 0;
-    } else if (!screenshot_latch) {
-        screenshot_latch = -1;
-        take_screenshot(back_buffer);
-    }
+    if (press_once(screenshot_latch, key[KEY_F1] != 0)) take_screenshot(back_buffer);
 }
 
 } // namespace

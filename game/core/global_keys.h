@@ -5,12 +5,4 @@
 extern int music_latch;       // the next-song key acts once per press
 extern int screenshot_latch;  // F1 acts once per press
 
-// Screens of the menus, not built into the loop itself; null hooks are
-// skipped.
-struct GlobalKeyHooks {
-    void (*main_menu)() = nullptr;  // ESC
-    void (*save_menu)() = nullptr;  // the save key
-};
-extern GlobalKeyHooks global_key_hooks;
-
 void handle_global_keys();

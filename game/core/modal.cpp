@@ -15,6 +15,7 @@ bool modal_pass(const ModalScreen &screen)
 
 void run_modal(const ModalScreen &screen)
 {
-    while (!modal_pass(screen)) {
-    }
+    do {
+        wait_for_tick();
+    } while (!modal_pass(screen));
 }

@@ -25,5 +25,5 @@ struct ModalScreen {
 // whether the screen is done.
 bool modal_pass(const ModalScreen &screen);
 
-// Runs passes until the screen is done.
+// Runs passes until the screen is done, each after waiting for a tick.
 void run_modal(const ModalScreen &screen);

@@ -21,7 +21,7 @@ void empty_start_level_list() {}
 
 } // namespace
 
-void shutdown()
+void shutdown(int status)
 {
     static bool running = false;
     if (running) std::exit(1);
@@ -39,5 +39,9 @@ void shutdown()
     destroy_banner();
     destroy_level_view_bitmaps();
     destroy_player_draw_bitmap();
-    std::exit(1);
+    std::exit(status);
 }
+
+void shutdown_after_failure() { shutdown(1); }
+
+void quit_game() { shutdown(0); }

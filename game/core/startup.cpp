@@ -13,6 +13,7 @@
 #include "game/core/game_state.h"
 #include "game/core/level_view.h"
 #include "game/core/music.h"
+#include "game/core/play_screens.h"
 #include "game/core/settings.h"
 #include "game/core/shutdown.h"
 #include "game/core/star_field.h"
@@ -22,6 +23,7 @@
 #include "level/datafiles.h"
 #include "level/fatal.h"
 #include "level/sound_setup.h"
+#include "level/stop_signals.h"
 #include "level/level.h"
 #include "level/level_sets.h"
 #include "game/player/player.h"
@@ -92,34 +94,31 @@ void prepare_level()
 // Steps of the subsystems still to come keep their place in the order.
 void init_text_box() {}
 void build_saved_game_list() {}
-void show_logo() {}
 
-// Until the main menu exists, play starts on the default set's first map, and
-// the title screen's places (after the credits level) lead back there.
-void run_main_menu()
+// The window's close button quits as the main menu's Quit does. Allegro
+// calls this on its own thread, so it only asks; the loops act on it.
+void close_button_pressed() { request_stop(); }
+END_OF_FUNCTION(close_button_pressed)
+
+void take_stop_requests()
 {
-    stop_movie();
-    credits_running = 0;
-    make_default_set_current(true);
-    level.load(first_map);
-    start_banner();
+    install_stop_signals(quit_game);
+    LOCK_FUNCTION(close_button_pressed);
+    set_close_button_callback(close_button_pressed);
 }
 
 } // namespace
 
 void wire_subsystems()
 {
-    set_fatal_shutdown(shutdown);
+    set_fatal_shutdown(shutdown_after_failure);
     install_player_level_hooks();
-    player_hooks.start_banner = start_banner;
-    player_hooks.fall_off_transition = transition;
-    player_hooks.title_menu = run_main_menu;
-    player_hooks.run_autoscript = run_autoscript;
 }
 
 void start_system()
 {
     start_allegro();
+    take_stop_requests();
     set_title();
     install_tick_timer();
     choose_colour_depth();
@@ -151,6 +150,6 @@ void start_game()
     wire_subsystems();
     start_system();
     start_resources();
-    show_logo();
-    run_main_menu();
+    play_screens.logo();
+    play_screens.main_menu();
 }

@@ -25,7 +25,7 @@ BITMAP *player_image(int object) { return data_bitmap(player_data, object); }
 
 } // namespace
 
-void Player::update()
+PlayerStop Player::update()
 {
     if (fading) advance_fade();
 
@@ -48,14 +48,19 @@ void Player::update()
     blink();
     animate_walk();
     advance_clock();
-    if (fall_off_check()) return;
-    if (exit_check()) return;
+    if (y > FALL_OFF_Y) return PlayerStop::fell_off;
+    return end_tick();
+}
 
+PlayerStop Player::end_tick()
+{
+    if (exit_check()) return PlayerStop::level_done;
     // A fall cancels any step.
     if (falling) {
         step_progress = 0;
         walking = 0;
     }
+    return PlayerStop::none;
 }
 
 void Player::reset_stance()
@@ -131,6 +136,43 @@ bool Player::is_on_teleport_entrance() const
     for (const Teleport &t : level.teleports)
         if (t.entrance_x == cx && t.entrance_y == cy) return true;
     return false;
+}
+
+namespace {
+
+// The first teleport whose entrance is the cell, as the entrance check picks.
+const Teleport *teleport_from(int cx, int cy)
+{
+    for (const Teleport &t : level.teleports)
+        if (t.entrance_x == cx && t.entrance_y == cy) return &t;
+    return nullptr;
+}
+
+} // namespace
+
+// Only exits that are themselves entrances are followed: a teleport whose
+// exit leaves Mox anywhere else gives input back once he has appeared.
+bool Player::in_teleport_loop() const
+{
+    if (!teleporting && !fading) return false;
+    if (x % TILE_SIZE != 0 || y % TILE_SIZE != 0) return false;
+    const Teleport *first = teleport_from(x / TILE_SIZE, y / TILE_SIZE);
+    const Teleport *t = first;
+    for (size_t hops = 0; t && hops < level.teleports.size(); hops++) {
+        t = teleport_from(t->exit_x, t->exit_y);
+        if (t == first) return true;
+    }
+    return false;
+}
+
+void Player::leave_teleport_loop()
+{
+    teleporting = 0;
+    teleport_arriving = 0;
+    fading = 0;
+    fading_in = 0;
+    fading_out = 0;
+    input_enabled = -1;
 }
 
 // Exact pixel match, so a fall through an entrance is caught as it passes.

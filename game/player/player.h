@@ -17,6 +17,13 @@ struct GameStats {
     int restarts = 0;
 };
 
+// What ended a tick of Mox's rules: nothing, the level's exit reached and
+// Mox vanished, or a fall below the map.
+enum class PlayerStop { none, level_done, fell_off };
+
+// A fall that takes Mox below this y ends with the map loaded again.
+constexpr int FALL_OFF_Y = 480;
+
 constexpr int PLAYER_WALK_FRAMES = 7;
 constexpr int PLAYER_FADE_FRAMES = 7;
 
@@ -52,8 +59,14 @@ public:
     GameStats stats;
     int input_enabled = -1;    // keys may be read; also gates the menu key
 
-    // One logic tick, in the fixed order of the rules.
-    void update();
+    // One logic tick, in the fixed order of the rules. Reports what ended it;
+    // the caller runs what follows, at this place of its tick: after
+    // fell_off the map is reloaded and end_tick finishes the tick on it; after
+    // level_done the level is completed.
+    PlayerStop update();
+    // The last steps of a tick: the exit check, and a fall cancelling a step.
+    // update runs them itself unless Mox fell off the map.
+    PlayerStop end_tick();
     // Reads the movement keys, then the action key (building.cpp). Called by
     // update when allowed and directly by the movie player.
     void handle_input();
@@ -65,6 +78,13 @@ public:
     void start_appear();
     bool is_fading() const { return fading != 0; }
     bool is_on_teleport_entrance() const;
+    // Mox stands on a teleport entrance whose exits lead back to it: he would
+    // vanish and appear for ever. The menu and restart keys are taken then.
+    bool in_teleport_loop() const;
+    // Stops a teleport and its fade at once, for a restart out of a loop.
+    void leave_teleport_loop();
+    // After a completed level: the statistics to 0, no crumbling block kept.
+    void clear_level_stats();
     // Not falling, ducking, looking up or walking; no crumbling block kept.
     void reset_stance();
 
@@ -83,9 +103,7 @@ private:
     void blink();
     void animate_walk();
     void advance_clock();
-    bool fall_off_check();
     bool exit_check();
-    void complete_level();
 };
 
 extern Player player;
@@ -93,35 +111,6 @@ extern Player player;
 // Set when an action was carried out, cleared when handle_input finds the
 // action key up: one press gives at most one action. Survives level changes.
 extern int action_latch;
-
-// Where Mox's rules stop and the checks of the player's own tick meet the
-// rest of the game.
-enum class PlayerStop { level_done, fell_off };
-
-// Level completion and the fall-off reload reach the screens of other
-// subsystems through these hooks, which the game's start-up sets. A null hook
-// is skipped.
-struct PlayerHooks {
-    // The title screen and main menu: after a lesson's exit, and after the
-    // credits level (game_in_progress is cleared first).
-    void (*title_menu)() = nullptr;
-    // The level-complete statistics screen.
-    void (*stats_screen)() = nullptr;
-    // The ending sequence, after a map whose next map is "end"; the credits
-    // level is loaded after it.
-    void (*ending)() = nullptr;
-    // Starts the credits movie (run_autoscript) with the path given.
-    void (*run_autoscript)(const char *path) = nullptr;
-    // The map-name banner, at the end of every level completion.
-    void (*start_banner)() = nullptr;
-    // The screen transition shown before the reload after falling off.
-    void (*fall_off_transition)() = nullptr;
-    // Asked just before level completion or the fall-off reload would run;
-    // returning true leaves Player::update at once with the state as the check
-    // found it. The simulator stops there.
-    bool (*stop_at)(PlayerStop stop) = nullptr;
-};
-extern PlayerHooks player_hooks;
 
 // Fills level_hooks with the player's parts of Level::clear, load and
 // restart. The game's start-up and the simulator call it once.

@@ -2,12 +2,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "game/core/back_buffer.h"
+#include "game/core/banner.h"
 #include "game/core/block_strips.h"
 #include "game/core/game_loop.h"
 #include "game/core/game_state.h"
 #include "game/core/global_keys.h"
+#include "game/core/play_screens.h"
 #include "game/core/startup.h"
 #include "level/ticks.h"
 #include "level/current_set.h"
@@ -20,6 +23,7 @@ namespace {
 
 int frames_presented = 0;
 int menu_openings = 0;
+int stats_openings = 0;
 
 class PlayLoopTest : public testing::Test {
 protected:
@@ -33,8 +37,9 @@ protected:
             frames_presented++;
             tick_counter++;
         };
-        frames_presented = menu_openings = 0;
-        global_key_hooks.main_menu = [] { menu_openings++; };
+        frames_presented = menu_openings = stats_openings = 0;
+        play_screens.main_menu = [] { menu_openings++; };
+        play_screens.stats_screen = [] { stats_openings++; };
         make_default_set_current(true);
         level.load(first_map);
         player.stats = GameStats();
@@ -46,7 +51,7 @@ protected:
     {
         for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
         present_frame = copy_back_buffer_to_screen;
-        global_key_hooks = GlobalKeyHooks();
+        play_screens = default_play_screens();
         tick_counter = 0;
         destroy_back_buffer();
     }
@@ -153,6 +158,7 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelBackToTheStart)
 {
     ASSERT_TRUE(mox::test::load_game_data());
     compute_block_strip_frames();
+    play_screens.main_menu = default_play_screens().main_menu;
     game_in_progress = -1;
     level.load("level2.map");
     run_ticks(60);
@@ -177,3 +183,111 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelBackToTheStart)
 }
 
 } // namespace
+
+// Mox is put next to the exit facing it and walks in; the ticks run until the
+// level is done and completed.
+void walk_into_exit()
+{
+    player.x = level.exit_x - TILE_SIZE;
+    player.y = level.exit_y;
+    player.facing = 0;
+    key[player.key_right] = 1;
+    for (int i = 0; i < 200 && !player.exit_reached; i++) logic_update();
+    key[player.key_right] = 0;
+    for (int i = 0; i < 100 && player.exit_reached; i++) logic_update();
+}
+
+TEST_F(PlayLoopTest, ACompletedLevelShowsItsStatisticsThenStartsTheNextMapAfresh)
+{
+    ASSERT_TRUE(mox::test::load_game_data());
+    compute_block_strip_frames();
+    ASSERT_STREQ(level.file_name, "level1.map");
+    const std::string next = level.next_map;
+    player.stats.blocks_created = 3;
+    player.stats.restarts = 2;
+    player.crumble_armed = -1;
+    walk_into_exit();
+    EXPECT_EQ(stats_openings, 1);
+    EXPECT_EQ(menu_openings, 0);
+    EXPECT_EQ(level.file_name, next);
+    EXPECT_EQ(player.stats.blocks_created, 0) << "every counter starts again";
+    EXPECT_EQ(player.stats.restarts, 0);
+    EXPECT_EQ(player.crumble_armed, 0);
+    EXPECT_EQ(player.level_done, 0);
+    EXPECT_EQ(player.walking, 0);
+    EXPECT_TRUE(banner_active()) << "the new map's name slides in";
+}
+
+TEST_F(PlayLoopTest, ALessonsExitLeadsToTheMainMenuWithoutStatistics)
+{
+    tutorial_lesson = 2;
+    player.stats.steps_taken = 5;
+    walk_into_exit();
+    tutorial_lesson = -1;
+    EXPECT_EQ(menu_openings, 1);
+    EXPECT_EQ(stats_openings, 0);
+    EXPECT_EQ(player.stats.steps_taken, 5 + 1) << "the lesson's counters are left alone";
+    EXPECT_EQ(player.level_done, 0);
+    EXPECT_EQ(player.input_enabled, -1);
+}
+
+TEST_F(PlayLoopTest, FallingOffTheMapWipesAndReloadsItWithoutCountingARestart)
+{
+    const std::string map = level.file_name;
+    player.stats.restarts = 1;
+    player.x = 0;
+    player.y = 15 * TILE_SIZE;
+    level.set_solid(0, 14, CELL_EMPTY);
+    const int frames = frames_presented;
+    for (int i = 0; i < 30 && player.y > level.start_y * TILE_SIZE; i++) logic_update();
+    EXPECT_EQ(player.x, level.start_x * TILE_SIZE);
+    EXPECT_EQ(player.y, level.start_y * TILE_SIZE);
+    EXPECT_EQ(level.file_name, map);
+    EXPECT_GT(frames_presented, frames + 15) << "the block wipe ran";
+    EXPECT_EQ(player.stats.restarts, 1);
+    EXPECT_NE(player.fading_in, 0) << "Mox appears at the start";
+}
+
+// A teleport ring never gives Mox his input back: the menu and restart keys
+// still work there, and only there.
+TEST_F(PlayLoopTest, ATeleportRingCanBeLeftWithEscAndTheRestartKey)
+{
+    const int sx = level.start_x, sy = level.start_y;
+    struct Case {
+        const char *what;
+        std::vector<Teleport> teleports;
+        bool ring;
+    } cases[] = {
+        {"exit on its own entrance", {{sx, sy, sx, sy}}, true},
+        {"two leading to each other", {{sx, sy, sx + 1, sy}, {sx + 1, sy, sx, sy}}, true},
+        {"an ordinary teleport", {{sx, sy, sx + 2, sy}}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        level.load(first_map);
+        level.teleports = c.teleports;
+        player.stats.restarts = 0;
+        run_ticks(300);
+        if (c.ring) {
+            EXPECT_TRUE(player.in_teleport_loop());
+        } else {
+            player.x = sx * TILE_SIZE;  // back on the entrance, caught again
+            player.y = sy * TILE_SIZE;
+            logic_update();
+            EXPECT_FALSE(player.in_teleport_loop());
+        }
+        ASSERT_TRUE(player.is_fading() || player.teleporting);
+        menu_openings = 0;
+        key[KEY_ESC] = 1;
+        logic_update();
+        key[KEY_ESC] = 0;
+        EXPECT_EQ(menu_openings, c.ring ? 1 : 0);
+
+        key[KEY_R] = 1;
+        run_ticks(2);
+        key[KEY_R] = 0;
+        EXPECT_EQ(player.stats.restarts, c.ring ? 1 : 0);
+        run_ticks(100);
+    }
+    level.teleports.clear();
+}

@@ -13,6 +13,7 @@
 #include "level/datafiles.h"
 #include "level/level.h"
 #include "game/player/player.h"
+#include "game/script/play_state.h"
 #include "tests/player/sim_fixture.h"
 
 namespace mox::test {
@@ -34,19 +35,14 @@ protected:
 
     void SetUp() override
     {
-        install_player_level_hooks();
+        reset_play_state();
         level.clear();
-        player = Player();
-        player.load_images();
-        action_latch = 0;
-        tutorial_lesson = -1;
-        for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
         samples_heard.clear();
         sound_observer = hear;
     }
     void TearDown() override
     {
-        sound_observer = nullptr;
+        sound_observer = no_sound_observer;
         tutorial_lesson = -1;
         for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
     }

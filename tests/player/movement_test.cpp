@@ -187,14 +187,11 @@ TEST_F(MovementTest, BottomRowFallsUntilTheMapReloads)
         EXPECT_EQ(run.last().player.y, 484);
         EXPECT_EQ(run.at(42).player.y - run.at(41).player.y, c.fell_at == 49 ? 4 : 2);
     }
-    // What the simulator stopped before: the same map again, Mox at its start,
-    // not counted as a restart.
+    // The rules report the fall and leave the reload to the game loop.
     EXPECT_EQ(player.y, 484);
-    player.update();
-    EXPECT_EQ(player.x, 32);
-    EXPECT_EQ(player.y, 448);
-    EXPECT_EQ(player.fading_in, -1);
-    EXPECT_EQ(player.stats.restarts, 0);
+    EXPECT_EQ(player.update(), PlayerStop::fell_off);
+    EXPECT_EQ(player.y, 488);
+    EXPECT_EQ(player.fading_in, 0);
 }
 
 TEST_F(MovementTest, IdleMoxBlinksAfter300TicksForFiveTicks)

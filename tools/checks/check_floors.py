@@ -16,7 +16,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # The files of game/core/ that make up the spine; every other file there is a
 # service used by the floors above it.
-SPINE = {'startup', 'game_loop', 'global_keys', 'options_menu', 'key_config', 'shutdown', 'main', 'play_state'}
+SPINE = {'startup', 'game_loop', 'global_keys', 'options_menu', 'key_config', 'shutdown', 'main',
+         'play_screens', 'level_completion'}
 
 LEVEL, CORE, PLAYER, SCRIPT, MENU, STORY, SPINE_FLOOR = range(7)
 FLOOR_NAMES = ['level', 'core service', 'player', 'script', 'menu', 'story', 'spine']

@@ -16,49 +16,24 @@
 #include "level/movie_file.h"
 #include "game/player/bound_keys.h"
 #include "game/script/movie.h"
+#include "game/script/play_state.h"
 #include "level/text_reader.h"
 
 namespace {
 
-// Where Player::update stopped this tick, if it did.
-bool stop_requested = false;
-PlayerStop stop_kind = PlayerStop::level_done;
 std::vector<int> *sample_sink = nullptr;
-
-bool stop_here(PlayerStop stop)
-{
-    stop_requested = true;
-    stop_kind = stop;
-    return true;
-}
 
 void record_sample(int sample)
 {
     if (sample_sink) sample_sink->push_back(sample);
 }
 
-bool nothing_shown() { return false; }
-
-// A fresh player with default bindings and images, a stopped movie player,
-// every key up, no tutorial, no screens: the state of the game at start-up.
+// The state of the game at start-up, with the samples of each tick recorded
+// and the random sequence fixed, so runs can follow one another.
 void reset_game_state()
 {
-    player = Player();
-    player.load_images();
-    action_latch = 0;
-    movie.movie_playing = 0;
-    movie.movie_pos = 0;
-    movie_abort_latch = 0;
-    tutorial_lesson = -1;
-    credits_running = 0;
-    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
-    text_box_showing = nothing_shown;
-    movie_is_playing = nothing_shown;
-    install_player_level_hooks();
-    player_hooks = PlayerHooks();
-    player_hooks.stop_at = stop_here;
+    reset_play_state();
     sound_observer = record_sample;
-    block_animations.clear();
     std::srand(1);
 }
 
@@ -112,8 +87,6 @@ private:
     Layer previous_;  // empty before the -1 line, which so lists every cell
 };
 
-SimEnd stop_end() { return stop_kind == PlayerStop::level_done ? SimEnd::exit : SimEnd::fell; }
-
 void set_keys_from(const MovieFields &m, int t)
 {
     const bool in_movie = t < m.movie_length;
@@ -141,7 +114,6 @@ SimResult run_simulation(const SimOptions &options, const std::function<void(con
     }
 
     reset_game_state();
-    stop_requested = false;
     Recorder recorder(on_tick);
 
     int length;
@@ -159,10 +131,10 @@ SimResult run_simulation(const SimOptions &options, const std::function<void(con
 
     for (int t = 0;; t++) {
         if (!options.autoscript) set_keys_from(*file, t);
-        player.update();
-        if (stop_requested) {
+        const PlayerStop stop = player.update();
+        if (stop != PlayerStop::none) {
             recorder.report(t);
-            result.end = stop_end();
+            result.end = stop == PlayerStop::level_done ? SimEnd::exit : SimEnd::fell;
             result.t = t;
             break;
         }
@@ -180,8 +152,7 @@ SimResult run_simulation(const SimOptions &options, const std::function<void(con
             break;
         }
     }
-    player_hooks.stop_at = nullptr;
-    sound_observer = nullptr;
+    sound_observer = no_sound_observer;
     return result;
 }
 

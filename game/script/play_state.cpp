@@ -1,0 +1,26 @@
+#include "game/script/play_state.h"
+
+#include <allegro.h>
+
+#include "game/core/game_state.h"
+#include "game/player/player.h"
+#include "game/script/movie.h"
+#include "level/block_animation.h"
+
+void reset_play_state()
+{
+    player = Player();
+    player.load_images();
+    action_latch = 0;
+    movie.movie_playing = 0;
+    movie.movie_pos = 0;
+    movie_abort_latch = 0;
+    tutorial_lesson = -1;
+    tutorial_step = 0;
+    credits_running = 0;
+    text_box_showing = no_text_box_message;
+    movie_is_playing = no_movie_playing;
+    block_animations.clear();
+    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+    install_player_level_hooks();
+}
