@@ -82,6 +82,9 @@ LevelSetRead read_level_set_file(const char *path, LevelSet &set)
 
     TextReader in(path);
     if (!in.is_open()) return LevelSetRead::not_opened;
+    // A line the file lacks reads as empty.
+    set.start_map[0] = '\0';
+    set.name[0] = '\0';
     in.read_line(set.start_map, sizeof set.start_map);
     in.read_line(set.name, sizeof set.name);
     if (dir.size() >= sizeof set.dir || !is_plain_file_name(set.start_map)) return LevelSetRead::unusable;
@@ -123,11 +126,13 @@ ChainEnd walk_chain(const char *dir, const char *first_map_name, const std::func
             if (missing && missing_cap) copy_text(missing, missing_cap, current.c_str());
             return ChainEnd::missing_map;
         }
-        char line[TEXT_SIZE];
+        // A map that ends before its next-map line names no next map: the
+        // walk then stops on the empty name as on a missing map.
+        char line[TEXT_SIZE] = "", next[TEXT_SIZE] = "";
         in.read_line(line, sizeof line);  // name
         in.read_line(line, sizeof line);  // own file name
-        in.read_line(line, sizeof line);  // next map
-        current = line;
+        in.read_line(next, sizeof next);
+        current = next;
         if (after_read && !after_read()) return ChainEnd::stopped;
     }
     return ChainEnd::end;

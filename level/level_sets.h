@@ -41,7 +41,7 @@ void make_set_current(const LevelSet &set);
 // Where a chain walk ended.
 enum class ChainEnd {
     end,           // a map whose next map is "end"
-    missing_map,   // a map that cannot be opened (or a name with a directory part)
+    missing_map,   // a map that cannot be opened, a name with a directory part, or none
     loop,          // a map came round a second time
     stopped,       // the visitor asked to stop
 };

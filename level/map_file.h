@@ -45,9 +45,11 @@ enum class MapReadResult {
 
 // Reads a map file into m. Values are read in file order; the first value
 // that is missing or not an integer ends the reading, and every field from
-// there on keeps what the caller put there (its cleared value). Text lines
-// longer than their field are cut. A teleport count larger than the records
-// present keeps just the records present; zero or negative reads none.
+// there on keeps what the caller put there (its cleared value), the three
+// text lines included. Text lines longer than their field are cut, and lose
+// the carriage returns that end them. A teleport count larger than the
+// records present keeps just the records present; zero or negative reads
+// none. A path that is not a regular file (a folder) is not opened.
 MapReadResult read_map_file(const char *path, MapFields &m);
 
 // Writes m to path, one value per line, each line ending in a line feed.

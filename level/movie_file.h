@@ -11,7 +11,7 @@
 // - a file cut short (or holding something that is not an integer): reading
 //   stops there; movie_length becomes the number of whole ticks read, so only
 //   ticks really in the file are played, and the fields after the cut (the
-//   start values, the cells) keep what they held;
+//   folder and map lines, the start values, the cells) keep what they held;
 // - start positions are limited to MAP_COORD_LIMIT cells from the grid in
 //   pixels, so the rules' pixel arithmetic cannot overflow.
 #pragma once

@@ -2,8 +2,22 @@
 
 #include <climits>
 #include <cstring>
+#include <sys/stat.h>
 
-TextReader::TextReader(const char *path) : file_(std::fopen(path, "rb")) {}
+namespace {
+
+// Only regular files are read: a folder would read as an empty file, and a
+// device such as /dev/zero could feed a line that never ends.
+FILE *open_regular_file(const char *path)
+{
+    struct stat info;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    return std::fopen(path, "rb");
+}
+
+} // namespace
+
+TextReader::TextReader(const char *path) : file_(open_regular_file(path)) {}
 
 TextReader::~TextReader()
 {
@@ -12,15 +26,18 @@ TextReader::~TextReader()
 
 bool TextReader::read_line(char *buf, size_t cap)
 {
-    buf[0] = '\0';
     if (!file_) return false;
-    size_t len = 0;
     int c = std::fgetc(file_);
     if (c == EOF) return false;
+    size_t len = 0;
     while (c != EOF && c != '\n') {
         if (c != '\0' && len + 1 < cap) buf[len++] = static_cast<char>(c);
         c = std::fgetc(file_);
     }
+    // A file saved with CR LF line ends reads as one with plain line feeds.
+    // No text read ends in a return, so what is read writes back and reads
+    // the same.
+    while (len > 0 && buf[len - 1] == '\r') len--;
     buf[len] = '\0';
     return true;
 }

@@ -8,6 +8,8 @@
 
 class TextReader {
 public:
+    // Opens path for reading; anything but a regular file (a folder, a
+    // device) counts as a file that cannot be opened.
     explicit TextReader(const char *path);
     ~TextReader();
     TextReader(const TextReader &) = delete;
@@ -16,10 +18,11 @@ public:
     bool is_open() const { return file_ != nullptr; }
 
     // Reads one line into buf (capacity cap, cap >= 1), without its line
-    // feed; a carriage return stays part of the text. A line longer than
-    // cap - 1 characters is cut and the rest of it skipped, so the next read
-    // starts on the next line. At the end of the file buf becomes "" and the
-    // result is false.
+    // feed. A line longer than cap - 1 characters is cut and the rest of it
+    // skipped, so the next read starts on the next line. Carriage returns
+    // ending the text (after any cut) are dropped. At the end of the file (or
+    // with no file) the result is false and buf keeps what it held, so a
+    // value the file lacks keeps the caller's default.
     bool read_line(char *buf, size_t cap);
 
     // Reads the next whitespace-separated decimal integer. The first value

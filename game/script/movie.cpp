@@ -40,6 +40,9 @@ void apply_movie_start_state(const MovieFields &m)
 
 void run_autoscript(const char *path)
 {
+    // A movie cut before its map lines plays on the map in play.
+    copy_text(movie.level_folder, sizeof movie.level_folder, level_dir);
+    copy_text(movie.map_name, sizeof movie.map_name, level.file_name);
     if (read_movie_file(path, movie) == MovieReadResult::not_opened)
         fatal_error("Could not load\n%s\nautoscript!", path);
     // The movie decides which map is played.

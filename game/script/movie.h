@@ -17,7 +17,8 @@ extern Movie movie;
 extern int movie_abort_latch;
 
 // Loads the movie at path (the levels folder and map of its first two lines
-// become the current ones), restarts that level and starts playing. A file
+// become the current ones; a movie that lacks them plays on the map in play),
+// restarts that level and starts playing. A file
 // that cannot be opened is fatal: "Could not load\n%s\nautoscript!". Also
 // makes movie_is_playing (game_state.h) report this movie.
 void run_autoscript(const char *path);

@@ -65,7 +65,7 @@ TEST(LevelSets, DamagedSetFiles)
         {"complete", "first.map\nMy Set\n", LevelSetRead::ok, "first.map", "My Set"},
         {"no second line", "first.map\n", LevelSetRead::ok, "first.map", ""},
         {"no line feed at the end", "first.map\nMy Set", LevelSetRead::ok, "first.map", "My Set"},
-        {"carriage returns kept", "first.map\nMy Set\r\n", LevelSetRead::ok, "first.map", "My Set\r"},
+        {"carriage returns dropped", "first.map\r\nMy Set\r\n", LevelSetRead::ok, "first.map", "My Set"},
         {"overlong name cut", "first.map\n" + std::string(400, 'x') + "\n", LevelSetRead::ok, "first.map",
          std::string(255, 'x')},
         {"empty file", "", LevelSetRead::unusable, "", ""},
@@ -76,13 +76,17 @@ TEST(LevelSets, DamagedSetFiles)
     for (const Case &c : cases) {
         dir.write("sets/s.nls", c.contents);
         LevelSet set;
+        copy_text(set.name, sizeof set.name, "left over");
         EXPECT_EQ(read_level_set_file("sets/s.nls", set), c.result) << c.what;
         EXPECT_EQ(std::string(set.start_map), c.start_map) << c.what;
         EXPECT_EQ(std::string(set.name), c.name) << c.what;
         EXPECT_STREQ(set.dir, "sets/") << c.what;
     }
-    LevelSet set;
-    EXPECT_EQ(read_level_set_file("sets/none.nls", set), LevelSetRead::not_opened);
+    fs::create_directories(dir.path() + "/sets/folder.nls");
+    for (const char *path : {"sets/none.nls", "sets/folder.nls"}) {
+        LevelSet set;
+        EXPECT_EQ(read_level_set_file(path, set), LevelSetRead::not_opened) << path;
+    }
 }
 
 TEST(LevelSets, UnusableSetsAreLeftOutOfTheList)
@@ -150,11 +154,30 @@ TEST_F(ChainWalk, FollowsNextMapsToTheEnd)
     EXPECT_EQ(visited, (std::vector<std::string>{"a.map", "b.map", "c.map"}));
 }
 
+// A folder by the map's name is missing too, and a map that ends before its
+// next-map line leads to no map at all.
 TEST_F(ChainWalk, StopsAtAMissingMap)
 {
     chain("a.map", "gone.map");
     EXPECT_EQ(walk("a.map"), ChainEnd::missing_map);
     EXPECT_STREQ(missing, "gone.map");
+
+    fs::create_directories(dir.path() + "/chain/folder.map");
+    chain("b.map", "folder.map");
+    EXPECT_EQ(walk("b.map"), ChainEnd::missing_map);
+    EXPECT_STREQ(missing, "folder.map");
+
+    dir.write("chain/cut.map", "Cut\ncut.map\n");
+    EXPECT_EQ(walk("cut.map"), ChainEnd::missing_map);
+    EXPECT_STREQ(missing, "");
+}
+
+TEST_F(ChainWalk, FollowsMapsSavedWithCarriageReturns)
+{
+    dir.write("chain/a.map", "A\r\na.map\r\nb.map\r\n0\r\n");
+    chain("b.map", "end");
+    EXPECT_EQ(walk("a.map"), ChainEnd::end);
+    EXPECT_EQ(visited, (std::vector<std::string>{"a.map", "b.map"}));
 }
 
 TEST_F(ChainWalk, StopsWhenTheChainComesBackRound)

@@ -140,15 +140,48 @@ void test_shutdown()
     std::exit(1);
 }
 
+// A folder by the map's name fails as a missing file does.
 TEST_F(LevelTest, AMissingMapEndsTheProgramWithItsPath)
 {
-    EXPECT_EXIT(
-        {
-            stdout_to_stderr();
-            set_fatal_shutdown(test_shutdown);
-            level.load("missing.map");
-        },
-        ::testing::ExitedWithCode(1), "Could Not load map!\nmaps/missing.map.*shutdown ran");
+    std::filesystem::create_directories(dir.path() + "/maps/folder.map");
+    for (const char *name : {"missing.map", "folder.map"})
+        EXPECT_EXIT(
+            {
+                stdout_to_stderr();
+                set_fatal_shutdown(test_shutdown);
+                level.load(name);
+            },
+            ::testing::ExitedWithCode(1), std::string("Could Not load map!\nmaps/") + name + ".*shutdown ran");
+}
+
+// A map saved with CR LF line ends restarts into itself and leads on to the
+// next map by their plain names.
+TEST_F(LevelTest, AMapWithCarriageReturnsRestartsAndLeadsOn)
+{
+    write_map("b.map", "b.map", "end", 2);
+    std::string text = "Dos\r\ndos.map\r\nb.map\r\n";
+    for (int v : {1, 2, 19, 14, 1, 0, 0}) text += std::to_string(v) + "\r\n";
+    text += "7\r\n";  // the first cell
+    dir.write("maps/dos.map", text);
+    level.load("dos.map");
+    EXPECT_STREQ(level.name, "Dos");
+    level.restart();
+    EXPECT_EQ(level.solid[0][0], 7);
+    level.load(level.next_map);
+    EXPECT_EQ(level.solid[0][0], 2);
+}
+
+// A map cut inside its text lines keeps the names the level held, as the
+// fields Level::clear leaves alone: never an empty own name or next map.
+TEST_F(LevelTest, AMapCutInsideItsTextLinesKeepsTheNamesItLacks)
+{
+    write_map("a.map", "a.map", "cut.map");
+    dir.write("maps/cut.map", "Cut Short\n");
+    level.load("a.map");
+    level.load(level.next_map);
+    EXPECT_STREQ(level.name, "Cut Short");
+    EXPECT_STREQ(level.file_name, "a.map");
+    EXPECT_STREQ(level.next_map, "cut.map");
 }
 
 TEST_F(LevelTest, AMapNameWithADirectoryIsRefused)

@@ -98,12 +98,46 @@ TEST(MapFile, WritesOneValuePerLineInFileOrder)
     EXPECT_EQ(dir.read("a.map").find('\r'), std::string::npos);
 }
 
-TEST(MapFile, MissingFileChangesNothing)
+// A folder or a device is no map: it is reported as a file that cannot be
+// opened, like a missing one, instead of reading as an empty map.
+TEST(MapFile, WhatIsNoRegularFileIsNotOpenedAndChangesNothing)
 {
     ScratchDir dir;
-    MapFields m = sample_map();
-    EXPECT_EQ(read_map_file("nowhere.map", m), MapReadResult::not_opened);
-    expect_same(m, sample_map());
+    std::filesystem::create_directories(dir.path() + "/folder.map");
+    for (const char *path : {"nowhere.map", "folder.map", "/dev/null"}) {
+        MapFields m = sample_map();
+        EXPECT_EQ(read_map_file(path, m), MapReadResult::not_opened) << path;
+        expect_same(m, sample_map());
+    }
+}
+
+// A map that ends inside its three text lines keeps the caller's text for the
+// lines it lacks, as it does for every other value.
+TEST(MapFile, TextLinesMissingAtTheStartKeepTheCallersValues)
+{
+    ScratchDir dir;
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *name, *file_name, *next_map;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", "Round Trip", "a.map", "b.map"},
+        {"name only", "Cut\n", "Cut", "a.map", "b.map"},
+        {"name without a line feed", "Cut", "Cut", "a.map", "b.map"},
+        {"two lines", "Cut\ncut.map\n", "Cut", "cut.map", "b.map"},
+        {"three lines", "Cut\ncut.map\nend\n", "Cut", "cut.map", "end"},
+        {"an empty line is a value", "\n\n", "", "", "b.map"},
+    };
+    for (const Case &c : cases) {
+        dir.write("cut.map", c.text);
+        MapFields m = sample_map();
+        EXPECT_EQ(read_map_file("cut.map", m), MapReadResult::truncated) << c.what;
+        EXPECT_STREQ(m.name, c.name) << c.what;
+        EXPECT_STREQ(m.file_name, c.file_name) << c.what;
+        EXPECT_STREQ(m.next_map, c.next_map) << c.what;
+        EXPECT_EQ(m.start_x, sample_map().start_x) << c.what;
+    }
 }
 
 // Every value that is missing, or stands after one that is not a number,
@@ -147,17 +181,31 @@ TEST(MapFile, AWordWhereANumberBelongsEndsTheReading)
     EXPECT_EQ(m.exit_y, MAP_H - 1);
 }
 
-TEST(MapFile, CarriageReturnsStayInTheTextLines)
+// A map saved with CR LF line ends reads like one with line feeds; returns
+// inside a line stay. Whatever is read writes and reads back the same.
+TEST(MapFile, CarriageReturnsEndingATextLineAreDropped)
 {
     ScratchDir dir;
     std::vector<int> values(7 + 600 + 1, 0);
     values[5] = 1;
-    dir.write("dos.map", map_text("Dos Name\r\ndos.map\r\nend\r\n", values));
+    std::string numbers = map_text("", values);
+    for (size_t at = numbers.find('\n'); at != std::string::npos; at = numbers.find('\n', at + 2))
+        numbers.insert(at, "\r");
+    dir.write("dos.map", "Dos Name\r\ndos.map\r\r\nin\rside\r\n" + numbers);
     MapFields m;
+    m.clear_cells();
     EXPECT_EQ(read_map_file("dos.map", m), MapReadResult::complete);
-    EXPECT_STREQ(m.name, "Dos Name\r");
-    EXPECT_STREQ(m.file_name, "dos.map\r");
-    EXPECT_STREQ(m.next_map, "end\r");
+    EXPECT_STREQ(m.name, "Dos Name");
+    EXPECT_STREQ(m.file_name, "dos.map");
+    EXPECT_STREQ(m.next_map, "in\rside");
+    EXPECT_EQ(m.scroll_vy, 0);
+    EXPECT_EQ(m.scroll_vx, 1);
+
+    ASSERT_TRUE(write_map_file("again.map", m));
+    MapFields again;
+    again.clear_cells();
+    EXPECT_EQ(read_map_file("again.map", again), MapReadResult::complete);
+    expect_same(m, again);
 }
 
 TEST(MapFile, OverlongTextLinesAreCutAndTheNextLineStillReads)

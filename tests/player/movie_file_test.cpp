@@ -118,10 +118,38 @@ TEST(MovieFile, StartPositionIsLimitedAndMissingFileChangesNothing)
     EXPECT_EQ(read_movie_file("m.nmv", *m), MovieReadResult::complete);
     EXPECT_EQ(m->start_pixel_x, MAP_COORD_LIMIT * TILE_SIZE);
 
-    auto untouched = movie_with_sentinels();
-    EXPECT_EQ(read_movie_file("missing.nmv", *untouched), MovieReadResult::not_opened);
-    EXPECT_EQ(untouched->movie_length, MOVIE_MAX_TICKS);
-    EXPECT_EQ(untouched->start_cells[3][3], SENTINEL);
+    dir.write("folder.nmv/.keep", "");
+    for (const char *path : {"missing.nmv", "folder.nmv"}) {
+        auto untouched = movie_with_sentinels();
+        EXPECT_EQ(read_movie_file(path, *untouched), MovieReadResult::not_opened) << path;
+        EXPECT_EQ(untouched->movie_length, MOVIE_MAX_TICKS);
+        EXPECT_EQ(untouched->start_cells[3][3], SENTINEL);
+    }
+}
+
+// The folder and map lines lose the carriage returns that end them; a movie
+// cut before them leaves the caller's.
+TEST(MovieFile, FolderAndMapLines)
+{
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *folder, *map;
+    } cases[] = {
+        {"carriage returns", "f/\r\nm.map\r\n0\r\n", "f/", "m.map"},
+        {"folder only", "f/\n", "f/", "kept.map"},
+        {"empty", "", "kept/", "kept.map"},
+    };
+    ScratchDir dir;
+    for (const Case &c : cases) {
+        dir.write("m.nmv", c.text);
+        auto m = movie_with_sentinels();
+        copy_text(m->level_folder, sizeof m->level_folder, "kept/");
+        copy_text(m->map_name, sizeof m->map_name, "kept.map");
+        read_movie_file("m.nmv", *m);
+        EXPECT_STREQ(m->level_folder, c.folder) << c.what;
+        EXPECT_STREQ(m->map_name, c.map) << c.what;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "level/level.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "level/text_reader.h"
 #include "tests/player/sim_fixture.h"
 
 namespace mox::test {
@@ -39,6 +40,23 @@ TEST_F(MoviePlaybackTest, FirstTickRestoresTheRecordedStart)
     EXPECT_EQ(run.at(0).player.x, 256);
     EXPECT_EQ(run.at(0).player.facing, 1);
     EXPECT_EQ(run.at(0).cells, (std::vector<std::array<int, 3>>{{12, 5, CELL_ALL_RESTRICTION}}));
+}
+
+// A movie cut before its folder and map lines plays on the map in play, not
+// on the map of the movie before it.
+TEST_F(MoviePlaybackTest, AMovieWithoutItsMapLinesPlaysOnTheMapInPlay)
+{
+    simulate(map_text(FLOOR), "keys:\nwait 1\n", true);
+    std::string other = dir.read("data/levels/test/t.map");
+    other.replace(other.find("t.map"), 5, "o.map");  // its own name
+    dir.write("data/levels/other/o.map", other);
+    copy_text(level_dir, sizeof level_dir, "data/levels/other/");
+    level.load("o.map");
+    dir.write("cut.nmv", "");
+    run_autoscript("cut.nmv");
+    EXPECT_STREQ(level_dir, "data/levels/other/");
+    EXPECT_STREQ(level.file_name, "o.map");
+    EXPECT_EQ(movie.movie_length, 0);
 }
 
 TEST_F(MoviePlaybackTest, EndReleasesTheKeysAndEnablesInput)

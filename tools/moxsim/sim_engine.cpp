@@ -46,10 +46,7 @@ bool map_can_open(const MovieFields &m, std::string &error)
         error = "movie names no plain map file: \"" + std::string(m.map_name) + "\"";
         return false;
     }
-    if (FILE *f = std::fopen(path.c_str(), "rb")) {
-        std::fclose(f);
-        return true;
-    }
+    if (TextReader(path.c_str()).is_open()) return true;
     error = "cannot open map: " + path;
     return false;
 }
