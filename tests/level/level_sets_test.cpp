@@ -89,6 +89,19 @@ TEST(LevelSets, DamagedSetFiles)
     }
 }
 
+// The game runs from the repository root (./play does): test fixtures and
+// fuzz seeds there must not show up in its list of level sets.
+TEST(LevelSets, FromTheRepositoryRootOnlyTheShippedSetsAreFound)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(MOX_ROOT);
+    build_level_set_list();
+    fs::current_path(previous);
+    for (const LevelSet &set : level_sets)
+        EXPECT_EQ(std::string(set.dir).rfind("data/levels/", 0), 0u) << set.dir << set.set_file;
+    level_sets.clear();
+}
+
 TEST(LevelSets, UnusableSetsAreLeftOutOfTheList)
 {
     ScratchDir dir;
