@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config            # the build
   liballegro4-dev liballegro4.4 x11-utils     # Allegro 4 with dat/pat2dat, xmessage for its messages
   libgtest-dev libbenchmark-dev               # unit tests, benchmarks
+  nlohmann-json3-dev                          # tests read the JSON lines of the tools
   clang libclang-rt-14-dev                    # libFuzzer and the sanitizers' runtime for clang
   xvfb xdotool imagemagick                    # end-to-end tests of the real programs
   python3 python3-pil fonts-dejavu-core sox freepats  # the asset build

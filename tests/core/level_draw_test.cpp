@@ -127,6 +127,7 @@ TEST_F(LevelDrawTest, TheNewestExitFrameIsOpaque)
     level.exit_x = 10 * 32;
     level.exit_y = 7 * 32;
     const int frames = level.exit_last_frame + 1;
+    int checked = 0;
     for (int f = 0; f < frames; f++) {
         level.exit_frame = f;
         const int newest = (f + 5) % frames;
@@ -136,7 +137,9 @@ TEST_F(LevelDrawTest, TheNewestExitFrameIsOpaque)
         level.draw(target);
         EXPECT_EQ(getpixel(target, 10 * 32 + x, 7 * 32 + y), getpixel(exit_strip, newest * 32 + x, y))
             << "frame " << f;
+        checked++;
     }
+    EXPECT_GT(checked, 0) << "no exit frame has an opaque pixel to check";
 }
 
 TEST_F(LevelDrawTest, TeleportExitsShowTheFrameUpsideDown)
