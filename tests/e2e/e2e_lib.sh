@@ -29,7 +29,8 @@
 #   e2e_fail MESSAGE          prints MESSAGE and exits 1 (the trap cleans up)
 #
 # Every process the library starts is recorded and killed by an EXIT trap,
-# also when the test fails; the scratch folder is removed unless E2E_KEEP=1.
+# also when the test fails or is stopped by a signal; so are its temporary
+# files removed, and the scratch folder unless E2E_KEEP=1.
 
 set -u
 
@@ -41,6 +42,7 @@ E2E_XDOTOOL=$(type -P xdotool)
 xdotool() { timeout 10 "$E2E_XDOTOOL" "$@"; }
 
 E2E_PIDS=()
+E2E_TEMP_FILES=()
 SCRATCH=""
 WINDOW=""
 PROGRAM_PID=""
@@ -63,11 +65,18 @@ e2e_cleanup() {
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         e2e_stop_process "${E2E_PIDS[i]}"
     done
+    ((${#E2E_TEMP_FILES[@]})) && rm -f "${E2E_TEMP_FILES[@]}"
     if [[ -n "$SCRATCH" && "${E2E_KEEP:-0}" != 1 ]]; then
         rm -rf "$SCRATCH"
     fi
 }
 trap e2e_cleanup EXIT
+
+# Makes a temporary file that the EXIT trap removes; sets E2E_TEMP.
+e2e_temp_file() {
+    E2E_TEMP=$(mktemp "/tmp/mox-e2e-$1-XXXXXX") || e2e_fail "mktemp failed"
+    E2E_TEMP_FILES+=("$E2E_TEMP")
+}
 
 e2e_fail() {
     echo "FAIL: $*" >&2
@@ -82,7 +91,8 @@ e2e_start_xvfb() {
     # Xvfb picks a free display number itself and writes it to a file once it
     # is ready, so tests running side by side never share a server.
     local numfile pid tries
-    numfile=$(mktemp /tmp/mox-e2e-display-XXXXXX)
+    e2e_temp_file display
+    numfile=$E2E_TEMP
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
     pid=$!
     E2E_PIDS+=("$pid")
@@ -211,8 +221,11 @@ e2e_expect_lit() {
 
 e2e_write_map() {
     local text
-    text=$(mktemp /tmp/mox-e2e-map-XXXXXX)
+    e2e_temp_file map
+    text=$E2E_TEMP
     cat >"$text"
-    "$MOX_BIN/maptext" to-map "$text" "$1" || e2e_fail "could not write the map $1"
+    # Removed here too: a caller may run this in a subshell (a pipeline),
+    # whose exit does not run the trap.
+    "$MOX_BIN/maptext" to-map "$text" "$1" || { rm -f "$text"; e2e_fail "could not write the map $1"; }
     rm -f "$text"
 }

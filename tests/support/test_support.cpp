@@ -7,12 +7,56 @@
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 #include "level/datafiles.h"
 
 namespace fs = std::filesystem;
 
 namespace mox::test {
+
+namespace {
+
+// The scratch folders alive in this process. A death test's child ends with
+// exit() inside the test, where no destructor runs: an exit handler removes
+// what it left. A forked child shares the list with its parent but owns none
+// of the folders in it, hence the creating process's id.
+struct LiveScratch {
+    std::string path;
+    pid_t owner;
+};
+std::vector<LiveScratch> &live_scratch_dirs()
+{
+    // Never destroyed: the exit handler may run after static destructors.
+    static auto *dirs = new std::vector<LiveScratch>;
+    return *dirs;
+}
+
+void remove_live_scratch_dirs()
+{
+    std::error_code ignored;
+    for (const LiveScratch &dir : live_scratch_dirs())
+        if (dir.owner == getpid()) fs::remove_all(dir.path, ignored);
+}
+
+void track_scratch_dir(const std::string &path)
+{
+    static const bool registered = std::atexit(remove_live_scratch_dirs) == 0;
+    (void)registered;
+    live_scratch_dirs().push_back({path, getpid()});
+}
+
+void untrack_scratch_dir(const std::string &path)
+{
+    auto &dirs = live_scratch_dirs();
+    for (auto it = dirs.begin(); it != dirs.end(); ++it)
+        if (it->path == path) {
+            dirs.erase(it);
+            return;
+        }
+}
+
+} // namespace
 
 std::string repo_path(const std::string &relative) { return std::string(MOX_ROOT) + "/" + relative; }
 
@@ -21,6 +65,7 @@ ScratchDir::ScratchDir()
     char pattern[] = "/tmp/mox-test-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
+    track_scratch_dir(path_);
     previous_ = fs::current_path().string();
 
     const fs::path data = fs::path(path_) / "data";
@@ -42,6 +87,7 @@ ScratchDir::~ScratchDir()
     std::error_code ignored;
     fs::current_path(previous_, ignored);
     fs::remove_all(path_, ignored);
+    untrack_scratch_dir(path_);
 }
 
 void ScratchDir::write(const std::string &relative, const std::string &contents) const
