@@ -23,6 +23,11 @@ void credits_step() {}
 void text_box_draw(BITMAP *) {}
 void credits_draw(BITMAP *) {}
 
+// A restart reloads the map in the tick after Mox's vanish has ended. In the
+// frame between he is gone: drawn whole there, he would flash up just before
+// the wipe, which starts from that frame.
+bool mox_has_vanished_for_restart() { return level.restart_pending && !player.is_fading(); }
+
 } // namespace
 
 void logic_update()
@@ -42,7 +47,7 @@ void compose_frame(BITMAP *target)
 {
     clear_to_color(target, 0);
     level.draw(target);
-    player.draw(target);
+    if (!mox_has_vanished_for_restart()) player.draw(target);
     text_box_draw(target);
     if (credits_running) credits_draw(target);
     if (banner_active()) draw_banner(target);

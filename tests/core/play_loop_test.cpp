@@ -94,6 +94,44 @@ TEST_F(PlayLoopTest, HoldingTheRestartKeyRestartsOnce)
     EXPECT_EQ(player.stats.restarts, 2) << "released and pressed again";
 }
 
+// Pixels of Mox's cell where the composed frame differs from the level alone.
+int pixels_of_mox_drawn(BITMAP *level_only)
+{
+    compose_frame(back_buffer);
+    clear_to_color(level_only, 0);
+    level.draw(level_only);
+    int differ = 0;
+    for (int y = player.y; y < player.y + TILE_SIZE; y++)
+        for (int x = player.x; x < player.x + TILE_SIZE; x++)
+            differ += getpixel(back_buffer, x, y) != getpixel(level_only, x, y);
+    return differ;
+}
+
+// Once Mox has vanished, the frames until the map is back show him no more:
+// the wipe then starts from a frame without him.
+TEST_F(PlayLoopTest, NoFrameShowsMoxBetweenHisVanishAndTheRestart)
+{
+    ASSERT_TRUE(mox::test::load_game_data());
+    player.load_images();
+    BITMAP *level_only = create_bitmap(640, 480);
+    ASSERT_NE(level_only, nullptr);
+    EXPECT_GT(pixels_of_mox_drawn(level_only), 100) << "Mox stands there";
+
+    key[KEY_R] = 1;
+    logic_update();
+    key[KEY_R] = 0;
+    EXPECT_GT(pixels_of_mox_drawn(level_only), 0) << "the vanish is drawn";
+    for (int i = 0; i < 100 && player.is_fading(); i++) logic_update();
+    ASSERT_FALSE(player.is_fading());
+    ASSERT_NE(level.restart_pending, 0) << "the wipe and reload come in the next tick";
+    EXPECT_EQ(pixels_of_mox_drawn(level_only), 0);
+
+    run_ticks(60);
+    ASSERT_EQ(player.stats.restarts, 1);
+    EXPECT_GT(pixels_of_mox_drawn(level_only), 100) << "back on the restarted map";
+    destroy_bitmap(level_only);
+}
+
 TEST_F(PlayLoopTest, RestartIsRefusedDuringATutorialAndWhileMoxFades)
 {
     tutorial_lesson = 1;
