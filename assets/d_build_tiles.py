@@ -181,21 +181,62 @@ def exit_strip(frames=8):
 
 
 def teleport_strip(frames=8):
-    """A blue ring-gate, symmetric top to bottom, with sparkles rising."""
+    """A blue ring-gate with a direction: inside it chevrons and sparkles rise
+    out of a glow at its foot and thin out toward its top. The game draws the
+    exit upside down, so there they come down out of the glow and fall: an
+    entrance draws Mox in, an exit drops him out. The ring's outline is the
+    same both ways up, and its inside is opaque in every frame."""
     out = Image.new('RGB', (32 * frames, 32), MAGENTA)
+    deep, glow = (18, 30, 104), (110, 200, 255)
+
+    def ring(d, k, img):
+        d.rounded_rectangle((4 * k, 1 * k, 28 * k, 31 * k), radius=10 * k, fill=(60, 110, 220))
+        d.rounded_rectangle((7 * k, 4 * k, 25 * k, 28 * k), radius=8 * k, fill=deep)
+    base = flatten(supersample(32, 32, 4, ring), outline=(20, 30, 90))
+
+    # The field inside the ring: a glow at the foot fading to deep blue.
+    field = supersample(32, 32, 4, lambda d, k, img: d.rounded_rectangle(
+        (7 * k, 4 * k, 25 * k, 28 * k), radius=8 * k, fill=(255, 255, 255, 255))).getchannel('A')
+    inside = field.point(lambda v: 255 if v >= 250 else 0)
+    fp = inside.load()
+    bp = base.load()
+    for y in range(32):
+        for x in range(32):
+            if fp[x, y]:
+                t = max(0.0, (y - 10) / 18.0) ** 1.6
+                edge = min(abs(x - 16) / 9.0, 1.0) ** 2
+                bp[x, y] = mix(mix(deep, glow, t * 0.85), deep, edge * 0.4)
+
     r = rng(77)
-    sparks = [(r.randint(9, 22), r.randint(0, 31), r.choice((1, 2, 2))) for _ in range(7)]
+    sparks = [(r.choice((9, 11, 13, 19, 21, 23)), r.randint(0, 23)) for _ in range(5)]
+
+    def lit(y):
+        """How bright a rising mark is at row y: full low down, none at the top."""
+        return max(0.0, min(1.0, (y - 5) / 12.0))
+
     for f in range(frames):
-        def paint(d, k, img):
-            d.rounded_rectangle((4 * k, 1 * k, 28 * k, 31 * k), radius=10 * k, outline=(60, 110, 220), width=3 * k)
-            d.rounded_rectangle((7 * k, 4 * k, 25 * k, 28 * k), radius=8 * k, fill=(40, 70, 170, 150))
-            d.rectangle((6 * k, 14 * k, 26 * k, 18 * k), fill=(120, 180, 255, 0))
-        layer = supersample(32, 32, 4, paint)
-        fr = flatten(layer, outline=(20, 30, 90))
-        d = ImageDraw.Draw(fr)
-        for x, y0, s in sparks:
-            y = (y0 - f * 4) % 28 + 2
-            star(d, x, y, s + 1, (150, 220, 255), (255, 255, 255))
+        fr = base.copy()
+        px = fr.load()
+
+        def put(x, y, c):
+            if 0 <= x < 32 and 0 <= y < 32 and fp[x, y]:
+                px[x, y] = c
+        # Two chevrons 16 rows apart rise two rows a frame: after eight
+        # frames each stands where the other stood, so the loop is seamless.
+        for k in (0, 1):
+            y0 = 27 - (2 * f + 16 * k) % 32
+            c = mix(mix(deep, glow, 0.5), (235, 250, 255), lit(y0))
+            for i in range(5):
+                for dy in (0, 1):
+                    put(16 - i, y0 + i + dy, c)
+                    put(16 + i, y0 + i + dy, c)
+        # Sparkles rise too, dimming as they go.
+        for x, y1 in sparks:
+            y = 27 - (y1 + 3 * f) % 24
+            c = mix(deep, (255, 255, 255), 0.3 + 0.7 * lit(y))
+            put(x, y, c)
+            if lit(y) > 0.5:
+                put(x, y + 1, mix(c, deep, 0.5))
         out.paste(fr, (f * 32, 0))
     return out
 

@@ -18,7 +18,9 @@ STAND = mox.pose()
 DUCK = mox.pose(ry=7.4, rx=12.2, dy=3.0, feet=((-6.0, -0.2), (5.0, -0.2)), eyes='half', mouth='flat')
 FALL = mox.pose(ry=10.0, rx=10.4, dy=-0.5, eyes='wide', mouth='open', arms='up', cap=0.7,
                 feet=((-4.0, 1.2), (3.0, 1.6)))
-LOOK_UP = mox.pose(eyes='up', look=(0, -2), cap=0.15)
+# Looking up decides where a block is built, so it must read at 1:1: the head
+# tilts back and the eyes sit at the top of the face.
+LOOK_UP = mox.pose(eyes='up', look=(-1, -4), tilt=26.0, face_tilt=10.0, dy=-0.8, mouth='open')
 RISE = mox.pose(eyes='up', look=(0, -2), ry=10.6, dy=-0.4, mouth='open', arms='out', cap=0.3,
                 feet=((-2.5, 0.3), (2.0, 0.3)))
 

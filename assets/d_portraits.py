@@ -110,7 +110,7 @@ def portraits():
         d.rectangle((60 * k, 15 * k, 76 * k, 25 * k), fill=(255, 214, 120))
     l.alpha_composite(supersample(S, S, 3, arrow_right))
     out['PORTRAIT_WALKING'] = l
-    l = mox_bust(mox.pose(eyes='up', look=(0, -2), mouth='open', cap=0.2), 84, (6, 12))
+    l = mox_bust(mox.pose(eyes='up', look=(-1, -4), tilt=26.0, face_tilt=10.0, dy=-0.8, mouth='open'), 84, (6, 12))
     out['PORTRAIT_LOOKING_UP'] = sparkles(l, [(80, 8, 4), (60, 4, 2), (90, 26, 2)])
     lia = people.lia_layer(80)
     l = new_rgba(S, S)
@@ -123,7 +123,7 @@ def portraits():
                                                      mox.pose(mouth='wavy'))
     out['PORTRAIT_UP_RESTRICTION'] = on_block(bt.block(P.RED, bt.restricted(bt.sym_up)),
                                                mox.pose(mouth='flat', eyes='up', look=(0, -2)))
-    tele = bt.teleport_strip().crop((0, 0, 32, 32))
+    tele = bt.teleport_strip().crop((4 * 32, 0, 5 * 32, 32))  # a frame with a chevron in the middle
     l = mox_bust(mox.pose(eyes='wide', mouth='open'), 60, (0, 36))
     l = prop(l, tele, 46, 24, 1.5)
     out['PORTRAIT_TELEPORT'] = sparkles(l, [(52, 20, 3), (72, 12, 3), (90, 24, 2), (62, 6, 2)], P.CYAN)

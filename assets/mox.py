@@ -3,6 +3,8 @@
 Mox faces right. He wears a soft blue night-cap whose tail trails behind him
 (to the left), has a cream body, two big eyes and pink cheeks."""
 
+import math
+
 from PIL import Image, ImageDraw
 
 from moxasset.gfx import flatten, new_rgba
@@ -11,7 +13,7 @@ import palette as P
 # Pose parameters (in units of a 32-pixel sprite)
 BASE = dict(cx=15.5, cy=18.6, rx=11.0, ry=9.6, dy=0.0,
             eyes='open', look=(0, 0), mouth='smile',
-            feet=((-5.0, 0.0), (4.0, 0.0)), arms=None, cap=0.0, cheeks=True, lean=0.0)
+            feet=((-5.0, 0.0), (4.0, 0.0)), arms=None, cap=0.0, cheeks=True, lean=0.0, tilt=0.0, face_tilt=None)
 
 
 def pose(**kw):
@@ -20,12 +22,24 @@ def pose(**kw):
     return p
 
 
+def _tilted(p, x, y, s, face=True):
+    """Where the point (x, y) of the upright body (in pixels at scale s) lands
+    when the head is tilted back by p['tilt'] degrees: turned about the body's
+    centre, the top going back (left) and the face coming up. The face turns
+    by face_tilt when given, so its features can stay clear of the rim."""
+    tilt = p['face_tilt'] if face and p['face_tilt'] is not None else p['tilt']
+    a = math.radians(tilt)
+    cx, cy = p['cx'] * s, (p['cy'] + p['dy']) * s
+    dx, dy = x - cx, y - cy
+    return cx + dx * math.cos(a) + dy * math.sin(a), cy - dx * math.sin(a) + dy * math.cos(a)
+
+
 def _body_layer(p, u, k):
     """Hi-res RGBA of body, feet, arms and cap (k = supersampling factor)."""
     s = u * k
     W = int(32 * s)
-    img = new_rgba(W, W)
-    d = ImageDraw.Draw(img)
+    feet = new_rgba(W, W)
+    d = ImageDraw.Draw(feet)
     cx, cy = p['cx'] * s, (p['cy'] + p['dy']) * s
     rx, ry = p['rx'] * s, p['ry'] * s
 
@@ -38,6 +52,9 @@ def _body_layer(p, u, k):
         col = P.MOX_DARK if i == 0 else P.MOX_SHADE
         ell(cx + fx * s, foot_y + fy * s, 3.8 * s, 2.6 * s, col)
         ell(cx + fx * s - 0.4 * s, foot_y + fy * s - 0.5 * s, 2.8 * s, 1.6 * s, P.MOX if i else P.MOX_SHADE)
+    # everything above the feet turns with a tilt of the head
+    img = new_rgba(W, W)
+    d = ImageDraw.Draw(img)
     # arms
     if p['arms'] == 'up':
         for ax, sign in ((-9.5, -1), (9.0, 1)):
@@ -73,15 +90,18 @@ def _body_layer(p, u, k):
     # pompom star
     ell(tip_x, tip_y, 2.3 * s, 2.3 * s, P.GOLD)
     ell(tip_x - 0.5 * s, tip_y - 0.5 * s, 1.1 * s, 1.1 * s, P.STAR)
-    return img
+    if p['tilt']:
+        img = img.rotate(p['tilt'], resample=Image.BICUBIC, center=(cx, cy))
+    return Image.alpha_composite(feet, img)
 
 
 def _face_hires(d, p, s):
     cx, cy = p['cx'] * s, (p['cy'] + p['dy']) * s
     lx, ly = p['look']
     ex = [cx + (3.0 + lx) * s, cx + (8.0 + lx) * s]
-    ey = cy + (-1.5 + ly) * s
-    for i, x in enumerate(ex):
+    ey0 = cy + (-1.5 + ly) * s
+    eyes = [_tilted(p, x, ey0, s) for x in ex]
+    for i, (x, ey) in enumerate(eyes):
         w = 1.3 * s if i == 0 else 1.5 * s
         if p['eyes'] in ('open', 'up', 'wide'):
             h = 2.3 * s if p['eyes'] != 'wide' else 2.1 * s
@@ -93,9 +113,11 @@ def _face_hires(d, p, s):
         else:  # closed: happy arcs
             d.arc((x - w * 1.1, ey - 1.0 * s, x + w * 1.1, ey + 2.0 * s), 190, 350, fill=P.INK, width=max(1, int(0.9 * s)))
     if p['cheeks']:
-        d.ellipse((ex[1] - 0.2 * s, ey + 2.2 * s, ex[1] + 2.6 * s, ey + 3.6 * s), fill=P.CHEEK)
-        d.ellipse((ex[0] - 2.6 * s, ey + 2.2 * s, ex[0] - 0.4 * s, ey + 3.6 * s), fill=P.CHEEK)
-    mx, my = cx + (6.0 + lx) * s, ey + (4.0 + 0.3 * ly) * s
+        x, y = _tilted(p, ex[1] + 1.2 * s, ey0 + 2.9 * s, s)
+        d.ellipse((x - 1.4 * s, y - 0.7 * s, x + 1.4 * s, y + 0.7 * s), fill=P.CHEEK)
+        x, y = _tilted(p, ex[0] - 1.5 * s, ey0 + 2.9 * s, s)
+        d.ellipse((x - 1.1 * s, y - 0.7 * s, x + 1.1 * s, y + 0.7 * s), fill=P.CHEEK)
+    mx, my = _tilted(p, cx + (6.0 + lx) * s, ey0 + (4.0 + 0.3 * ly) * s, s)
     if p['mouth'] == 'smile':
         d.arc((mx - 1.6 * s, my - 1.6 * s, mx + 1.6 * s, my + 0.8 * s), 20, 160, fill=P.INK, width=max(1, int(0.7 * s)))
     elif p['mouth'] == 'open':
@@ -112,12 +134,19 @@ def _face_hires(d, p, s):
 
 
 def _face_pixels(img, p):
-    """Crisp 1-pixel face for the 32x32 sprites."""
+    """Crisp 1-pixel face for the 32x32 sprites. With a tilt each feature
+    moves as a whole to where the turned face carries it."""
     d = ImageDraw.Draw(img)
     cx, cy = int(p['cx']), int(round(p['cy'] + p['dy']))
     lx, ly = int(p['look'][0]), int(p['look'][1])
-    ey = cy - 3 + ly
-    for x in (cx + 3 + lx, cx + 8 + lx):
+    ey0 = cy - 3 + ly
+
+    def at(x, y):
+        tx, ty = _tilted(p, x, y, 1)
+        return int(round(tx)), int(round(ty))
+
+    for x0 in (cx + 3 + lx, cx + 8 + lx):
+        x, ey = at(x0, ey0)
         if p['eyes'] in ('open', 'up'):
             d.rectangle((x, ey, x + 1, ey + 3), fill=P.INK)
             d.point((x + 1, ey), fill=(255, 255, 255))
@@ -132,9 +161,11 @@ def _face_pixels(img, p):
             d.line((x - 1, ey + 3, x, ey + 2), fill=P.INK)
             d.line((x + 1, ey + 2, x + 2, ey + 3), fill=P.INK)
     if p['cheeks']:
-        d.line((cx + 9 + lx, ey + 5, cx + 11 + lx, ey + 5), fill=P.CHEEK)
-        d.line((cx + lx, ey + 5, cx + 1 + lx, ey + 5), fill=P.CHEEK)
-    mx, my = cx + 5 + lx, ey + 6 + (1 if ly < 0 else 0)
+        x, y = at(cx + 9 + lx, ey0 + 5)
+        d.line((x, y, x + 2, y), fill=P.CHEEK)
+        x, y = at(cx + lx, ey0 + 5)
+        d.line((x, y, x + 1, y), fill=P.CHEEK)
+    mx, my = at(cx + 5 + lx, ey0 + 6 + (1 if ly < 0 else 0))
     if p['mouth'] == 'smile':
         d.point((mx, my), fill=P.INK)
         d.line((mx + 1, my + 1, mx + 2, my + 1), fill=P.INK)

@@ -294,6 +294,27 @@ TEST(Catalogue, PlayerImagesAreMaskedSpritesOfOneCell)
     }
 }
 
+// Looking up decides where a block goes, so the pose must read at a glance:
+// the whole head turns, not just the eyes (which alone move a few pixels, and
+// the cap with them some more).
+TEST(Catalogue, LookingUpChangesMoxAsAWholeNotJustHisEyes)
+{
+    const std::vector<std::pair<int, int>> pairs = {{PLAYER_LOOK_UP, PLAYER_STAND},
+                                                    {PLAYER_LOOK_UP_BLINK, PLAYER_STAND_BLINK}};
+    for (auto [look, stand] : pairs) {
+        BITMAP *a = bitmap("d_player.dat", look);
+        BITMAP *b = bitmap("d_player.dat", stand);
+        ASSERT_TRUE(a && b);
+        int changed = 0, body = 0;
+        for (int y = 0; y < 32; y++)
+            for (int x = 0; x < 32; x++) {
+                changed += getpixel(a, x, y) != getpixel(b, x, y);
+                body += getpixel(b, x, y) != bitmap_mask_color(b);
+            }
+        EXPECT_GT(changed, body / 2) << "image " << look << " against " << stand;
+    }
+}
+
 TEST(Catalogue, BuildTileStripsAreWholeFramesThatStartAndEndRight)
 {
     for (const Strip &s : strips()) {
@@ -331,6 +352,44 @@ TEST(Catalogue, BuildTileStripsAreWholeFramesThatStartAndEndRight)
         for (int x = 0; x < 32; x++)
             asymmetric += (getpixel(t, x, y) == mask) != (getpixel(t, x, 31 - y) == mask);
     EXPECT_LT(asymmetric, 40);
+}
+
+// See-through pixels of a 32x32 frame that cannot be reached from its border
+// through other see-through pixels: holes through which the level's
+// background would show inside the picture.
+int enclosed_mask_pixels(BITMAP *b, int x0)
+{
+    const int mask = bitmap_mask_color(b);
+    std::vector<char> reached(32 * 32, 0);
+    std::vector<std::pair<int, int>> todo;
+    for (int i = 0; i < 32; i++)
+        for (auto [x, y] : {std::pair{i, 0}, {i, 31}, {0, i}, {31, i}}) todo.push_back({x, y});
+    while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x > 31 || y > 31 || reached[y * 32 + x] || getpixel(b, x0 + x, y) != mask) continue;
+        reached[y * 32 + x] = 1;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    int holes = 0;
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 32; x++) holes += getpixel(b, x0 + x, y) == mask && !reached[y * 32 + x];
+    return holes;
+}
+
+TEST(Catalogue, TeleportFramesAreOpaqueInsideTheirRing)
+{
+    BITMAP *t = bitmap("d_build_tiles.dat", BUILD_TELEPORT_STRIP);
+    ASSERT_NE(t, nullptr);
+    const int mask = bitmap_mask_color(t);
+    for (int f = 0; f < t->w / 32; f++) {
+        EXPECT_EQ(enclosed_mask_pixels(t, f * 32), 0) << "frame " << f;
+        // The middle rows across the ring's inside, where a slit once was.
+        int see_through = 0;
+        for (int y = 13; y <= 18; y++)
+            for (int x = 10; x <= 21; x++) see_through += getpixel(t, f * 32 + x, y) == mask;
+        EXPECT_EQ(see_through, 0) << "frame " << f;
+    }
 }
 
 TEST(Catalogue, PicturesHaveTheirKindSizeAndMask)
