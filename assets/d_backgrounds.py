@@ -1,5 +1,10 @@
 """Full-screen backgrounds, 640x480, every one seamless in both axes.
-Object 0 and the last object are placeholders (never shown)."""
+Object 0 and the last object are placeholders (never shown).
+
+They stand behind play, so nothing in them may read as something to stand
+on: their landmarks (islands, crystals, clouds) are darker and greyer than
+every tile and block, and no bright band crosses the lower part, where a pit
+in the floor must read as a pit."""
 import math
 
 from PIL import Image, ImageChops, ImageDraw
@@ -96,6 +101,7 @@ def island_painter(w, seed, rock, top):
     jag = [(t, r.uniform(0.75, 1.0)) for t in [i / 8.0 for i in range(9)]]
     roots = [(r.uniform(-0.6, 0.6), r.uniform(0.3, 0.8)) for _ in range(3)]
     dark = scale(rock, 0.7)
+    tip = mix(top, (150, 170, 190), 0.3)
 
     def paint(d, x, y):
         pts = [(x - w, y)]
@@ -108,15 +114,14 @@ def island_painter(w, seed, rock, top):
         d.polygon([(x, y)] + [(px, py) for px, py in pts if px >= x], fill=dark + (255,))
         for rx, rl in roots:
             xx = x + rx * w
-            d.line((xx, y + 4, xx + 3, y + w * rl), fill=(70, 130, 110, 255), width=2)
-            d.ellipse((xx, y + w * rl - 2, xx + 5, y + w * rl + 3), fill=(150, 240, 210, 255))
-        d.ellipse((x - w - 2, y - w * 0.12, x + w + 2, y + w * 0.14), fill=scale(top, 0.7) + (255,))
+            d.line((xx, y + 4, xx + 3, y + w * rl), fill=mix(rock, top, 0.5) + (255,), width=2)
+            d.ellipse((xx, y + w * rl - 2, xx + 5, y + w * rl + 3), fill=tip + (255,))
+        d.ellipse((x - w - 2, y - w * 0.12, x + w + 2, y + w * 0.14), fill=scale(top, 0.8) + (255,))
         d.ellipse((x - w, y - w * 0.16, x + w, y + w * 0.08), fill=top + (255,))
-        d.ellipse((x - w * 0.7, y - w * 0.15, x + w * 0.4, y - w * 0.02), fill=mix(top, (255, 255, 255), 0.35) + (255,))
     return paint
 
 
-def islands(img, seed, n, colour, top):
+def islands(img, seed, n, colour, top, glow_strength=0.35):
     r = rng(seed)
     layer = WrapLayer(W, H, pad=140)
     spots = []
@@ -126,11 +131,11 @@ def islands(img, seed, n, colour, top):
             spots.append((x, y, w))
     for i, (x, y, w) in enumerate(sorted(spots, key=lambda s: s[2])):
         far = w < 50
-        rock = mix(colour, (40, 34, 90), 0.5) if far else colour
-        tp = mix(top, (80, 90, 160), 0.5) if far else top
+        rock = mix(colour, (30, 26, 62), 0.45) if far else colour
+        tp = mix(top, (30, 26, 62), 0.45) if far else top
         layer.each(island_painter(w, seed * 10 + i, rock, tp), x, y)
     glow = layer.blurred(10)
-    img = add_glow(img, glow.crop(), 0.35)
+    img = add_glow(img, glow.crop(), glow_strength)
     return over(img, layer.crop())
 
 
@@ -146,48 +151,83 @@ def aurora(img, seed, colours):
     return add_glow(img, layer.blurred(14).crop())
 
 
-def crystals(img, seed, n):
+def crystals(img, seed, n, colours, facet=(150, 170, 190), glow_strength=0.35):
     r = rng(seed)
     layer = WrapLayer(W, H, pad=100)
     for _ in range(n):
         x, y = r.randrange(W), r.randrange(H)
         h = r.randint(20, 60)
         w = h * 0.35
-        c = r.choice([(80, 190, 230), (140, 120, 230), (90, 220, 200)])
-        layer.polygon([(x, y - h), (x + w, y - h * 0.6), (x + w * 0.7, y), (x - w * 0.7, y), (x - w, y - h * 0.6)], c + (200,))
-        layer.polygon([(x, y - h), (x + w * 0.3, y - h * 0.6), (x, y)], mix(c, (255, 255, 255), 0.5) + (220,))
+        c = r.choice(colours)
+        layer.polygon([(x, y - h), (x + w, y - h * 0.6), (x + w * 0.7, y), (x - w * 0.7, y), (x - w, y - h * 0.6)], c + (255,))
+        layer.polygon([(x, y - h), (x + w * 0.3, y - h * 0.6), (x, y)], mix(c, facet, 0.3) + (255,))
     glow = layer.blurred(8)
-    img = add_glow(img, glow.crop(), 0.8)
+    img = add_glow(img, glow.crop(), glow_strength)
     return over(img, layer.crop())
 
 
-def bubbles(img, seed, n):
+def bubbles(img, seed, n, fill_alpha=40, rim_alpha=150, shine_alpha=200):
     r = rng(seed)
     layer = WrapLayer(W, H, pad=80)
     for _ in range(n):
         x, y = r.randrange(W), r.randrange(H)
         rr = r.randint(6, 34)
         c = r.choice([(170, 200, 255), (220, 180, 255), (160, 240, 230)])
-        layer.ellipse(x, y, rr, rr, c + (40,))
-        layer.each(lambda d, xx, yy: d.ellipse((xx - rr, yy - rr, xx + rr, yy + rr), outline=c + (150,), width=2), x, y)
-        layer.ellipse(x - rr * 0.4, y - rr * 0.4, rr * 0.2, rr * 0.15, (255, 255, 255, 200))
+        layer.ellipse(x, y, rr, rr, c + (fill_alpha,))
+        layer.each(lambda d, xx, yy: d.ellipse((xx - rr, yy - rr, xx + rr, yy + rr), outline=c + (rim_alpha,), width=2),
+                   x, y)
+        layer.ellipse(x - rr * 0.4, y - rr * 0.4, rr * 0.2, rr * 0.15, (255, 255, 255, shine_alpha))
     return over(img, layer.crop())
 
 
+def shade_band(img, centre, reach, strength):
+    """Darkens a band of rows around centre, fading out over reach rows on
+    either side; it wraps top to bottom, so the picture stays seamless."""
+    col = Image.new('L', (1, H))
+    px = col.load()
+    for y in range(H):
+        d = min(abs(y - centre), H - abs(y - centre))
+        t = max(0.0, 1.0 - d / reach)
+        px[0, y] = int(round(255 * (1.0 - strength * (0.5 - 0.5 * math.cos(math.pi * t)))))
+    shade = col.resize((W, H)).convert('RGB')
+    return ImageChops.multiply(img, shade)
+
+
+def mist_line(img, centre, core, soft, colour, seed):
+    """A thin line of far-off mist across the whole width: full strength for
+    core rows around centre, fading over soft rows on either side, gently
+    rippling along its length (in whole periods of the width)."""
+    r = rng(seed)
+    waves = [(r.randint(1, 4), r.uniform(0, 6.28)) for _ in range(3)]
+    layer = Image.new('RGBA', (W, H), colour + (0,))
+    px = layer.load()
+    for x in range(W):
+        ripple = sum(math.sin(2 * math.pi * k * x / W + ph) for k, ph in waves) / 3.0
+        for dy in range(-core - soft * 3, core + soft * 3 + 1):
+            d = max(0, abs(dy) - core)
+            a = math.exp(-(d / float(soft)) ** 2 / 2) * (0.95 + 0.05 * ripple)
+            px[x, (centre + dy) % H] = colour + (int(255 * a),)
+    return over(img, layer)
+
+
 def title():
-    img = periodic_gradient(W, H, [(24, 22, 70), (48, 36, 110), (70, 52, 140), (40, 32, 96)])
-    img = nebula(img, 1, 18, [(120, 80, 200), (60, 120, 200), (200, 100, 180)], blur=45, alpha=70)
+    """The moonlit sky of the title screen and the levels' default: dark
+    near the foot and the top, with a far line of mist at y 456..472 where
+    the title screen prints its version in black (y 460..468)."""
+    img = periodic_gradient(W, H, [(18, 16, 52), (40, 30, 98), (52, 40, 118), (28, 22, 70)])
+    img = nebula(img, 1, 18, [(120, 80, 200), (60, 120, 200), (200, 100, 180)], blur=45, alpha=60)
+    img = shade_band(img, 430, 170, 0.45)
     img = starfield(img, 2, 420)
     img = moon(img, 470, 130, 46)
-    img = cloud_band(img, 3, 300, 30, (104, 86, 170), (140, 120, 206), puffs=11, fade=60)
-    img = cloud_band(img, 4, 432, 48, (206, 200, 246), (240, 238, 255), puffs=16, fade=46,
-                     shadow=(170, 160, 226))
+    img = cloud_band(img, 3, 318, 40, (30, 25, 70), (40, 34, 88), puffs=11, fade=90, blur=1.5)
+    img = mist_line(img, 464, 4, 5, (176, 168, 224), 5)
     return img
 
 
 def twilight():
     img = periodic_gradient(W, H, [(16, 18, 52), (30, 46, 100), (56, 40, 120), (26, 24, 70)])
     img = aurora(img, 5, [(80, 230, 190), (120, 140, 255), (200, 120, 240)])
+    img = shade_band(img, 440, 150, 0.4)
     img = starfield(img, 6, 380)
     return img
 
@@ -196,14 +236,16 @@ def floating():
     img = periodic_gradient(W, H, [(30, 24, 80), (60, 44, 120), (36, 30, 90)])
     img = nebula(img, 7, 14, [(200, 120, 220), (90, 110, 220)], blur=50, alpha=60)
     img = starfield(img, 8, 300)
-    img = islands(img, 9, 8, (120, 86, 150), (96, 214, 184))
+    # Far islands: dusky silhouettes, never as bright as the grass tiles.
+    img = islands(img, 9, 8, (54, 44, 80), (42, 56, 64), glow_strength=0.15)
     return img
 
 
 def crystal_cave():
     img = periodic_gradient(W, H, [(10, 28, 48), (18, 50, 80), (12, 36, 64)])
     img = nebula(img, 10, 16, [(40, 140, 170), (60, 80, 170)], blur=40, alpha=60)
-    img = crystals(img, 11, 40)
+    # Crystals deep in the dark: dim and grey beside the crystal bricks.
+    img = crystals(img, 11, 40, [(36, 62, 80), (50, 48, 84), (36, 68, 70)])
     img = starfield(img, 12, 150, colours=[(160, 240, 255), (255, 255, 255)])
     return img
 
@@ -212,15 +254,16 @@ def bubble_sea():
     img = periodic_gradient(W, H, [(20, 30, 80), (40, 60, 130), (28, 36, 96)])
     img = nebula(img, 13, 12, [(90, 140, 230), (160, 110, 220)], blur=50, alpha=60)
     img = starfield(img, 14, 200)
-    img = bubbles(img, 15, 45)
+    img = bubbles(img, 15, 45, fill_alpha=22, rim_alpha=80, shine_alpha=120)
     return img
 
 
 def cloud_sea():
-    img = periodic_gradient(W, H, [(40, 30, 90), (90, 70, 150), (60, 46, 120)])
+    """Rolling night clouds seen from above: dark banks, no lit tops."""
+    img = periodic_gradient(W, H, [(30, 24, 74), (58, 46, 120), (36, 30, 86)])
     img = starfield(img, 16, 260)
-    img = cloud_band(img, 17, 150, 24, (120, 100, 190), (160, 140, 222), puffs=10, fade=70)
-    img = cloud_band(img, 18, 340, 40, (176, 164, 234), (222, 216, 252), puffs=14, fade=80)
+    img = cloud_band(img, 17, 150, 24, (38, 32, 84), (50, 42, 104), puffs=10, fade=70, blur=1.5)
+    img = cloud_band(img, 18, 340, 40, (28, 24, 66), (38, 32, 84), puffs=14, fade=80, blur=1.5)
     return img
 
 

@@ -2,16 +2,20 @@
 
 Sizes follow the layouts that use them: the text box fits four lines of up to
 39 characters in 530x146; credits lines of 26 characters fit 315 pixels at a
-line height of at most 22."""
+line height of at most 22. The title font, which the map-name banner uses in
+play, is a pixel face: hinted at 14 pixels and doubled, so its pixels are as
+chunky as the sprites' around it."""
 from moxasset.fontgrid import GlyphSet
-from moxasset.gfx import SANS_BOLD, MONO_BOLD
+from moxasset.gfx import SANS_BOLD, MONO_BOLD, FONT_DIR
 
-SPECS = {
-    'text_box': (SANS_BOLD, 22, 0),   # d_system 30
-    'main': (SANS_BOLD, 22, 0),       # d_system 8: lists, windows, buttons, stats
-    'keys': (SANS_BOLD, 20, 0),       # d_system 12: key names
-    'title': (SANS_BOLD, 28, 0),      # d_system 15: list titles, map-name banner
-    'credits': (MONO_BOLD, 17, 0),    # d_system 3: fixed pitch credits roll
+SANS_CONDENSED_BOLD = FONT_DIR + 'DejaVuSansCondensed-Bold.ttf'
+
+SPECS = {                                    # font, size, spacing, scale
+    'text_box': (SANS_BOLD, 22, 0, 1),            # d_system 30
+    'main': (SANS_BOLD, 22, 0, 1),                # d_system 8: lists, windows, buttons, stats
+    'keys': (SANS_BOLD, 20, 0, 1),                # d_system 12: key names
+    'title': (SANS_CONDENSED_BOLD, 14, 1, 2),     # d_system 15: list titles, map-name banner
+    'credits': (MONO_BOLD, 17, 0, 1),             # d_system 3: fixed pitch credits roll
 }
 
 _cache = {}
@@ -19,6 +23,6 @@ _cache = {}
 
 def glyphs(name):
     if name not in _cache:
-        path, size, spacing = SPECS[name]
-        _cache[name] = GlyphSet(path, size, spacing)
+        path, size, spacing, scale = SPECS[name]
+        _cache[name] = GlyphSet(path, size, spacing, scale=scale)
     return _cache[name]

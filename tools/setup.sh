@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev                          # tests read the JSON lines of the tools
   clang libclang-rt-14-dev                    # libFuzzer and the sanitizers' runtime for clang
   xvfb xdotool imagemagick                    # end-to-end tests of the real programs
-  python3 python3-pil fonts-dejavu-core sox freepats  # the asset build
+  python3 python3-pil fonts-dejavu-core fonts-dejavu-extra sox freepats  # the asset build
   pyflakes3                                   # the Python sources stay clean
   python3-xlib                                # end-to-end tests press the window close button
 )

@@ -54,13 +54,40 @@ void start_banner()
     // valid bitmap.
     const int w = MAX(1, text_length(f, level.name));
     const int h = MAX(1, text_height(f));
-    banner.bitmap = create_bitmap(w, h);
-    if (!banner.bitmap) fatal_error("Could not create map name bitmap!");
-    clear_to_color(banner.bitmap, makecol(141, 147, 197));
-    textprintf_ex(banner.bitmap, f, 0, 0, makecol(0, 0, 0), -1, "%s", level.name);
-    banner.target_x = GAME_SCREEN_W / 2 - w / 2;
-    banner.x = -w;
-    banner.y = GAME_SCREEN_H / 2 - h / 2;
+    BITMAP *printed = create_bitmap(w, h);
+    if (!printed) fatal_error("Could not create map name bitmap!");
+    const int backing = makecol(141, 147, 197);
+    clear_to_color(printed, backing);
+    textprintf_ex(printed, f, 0, 0, makecol(0, 0, 0), -1, "%s", level.name);
+
+    // The banner holds the name's ink and nothing more: the frame pieces
+    // carry a band of the backing colour inside their rim, so the name gets
+    // the same room on all four sides, whatever the font's leading.
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (getpixel(printed, x, y) != backing) {
+                left = MIN(left, x);
+                right = MAX(right, x);
+                top = MIN(top, y);
+                bottom = MAX(bottom, y);
+            }
+    if (right < 0) {  // nothing inked: keep the printed size
+        left = top = 0;
+        right = w - 1;
+        bottom = h - 1;
+    }
+    banner.bitmap = create_bitmap(right - left + 1, bottom - top + 1);
+    if (!banner.bitmap) {
+        destroy_bitmap(printed);
+        fatal_error("Could not create map name bitmap!");
+    }
+    blit(printed, banner.bitmap, left, top, 0, 0, banner.bitmap->w, banner.bitmap->h);
+    destroy_bitmap(printed);
+
+    banner.target_x = GAME_SCREEN_W / 2 - banner.bitmap->w / 2;
+    banner.x = -banner.bitmap->w;
+    banner.y = GAME_SCREEN_H / 2 - banner.bitmap->h / 2;
     banner.hold = 0;
     banner.arrived = 0;
     banner.active = -1;

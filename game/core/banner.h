@@ -9,7 +9,7 @@ constexpr int BANNER_SPEED = 22;        // pixels per tick
 constexpr int BANNER_HOLD_TICKS = 120;  // ticks resting in the middle
 
 struct MapNameBanner {
-    BITMAP *bitmap = nullptr;  // the name on its backing colour
+    BITMAP *bitmap = nullptr;  // the name's ink on its backing colour
     FONT *font = nullptr;
     int x = 0, target_x = 0, y = 0;
     int hold = 0;

@@ -262,6 +262,31 @@ TEST(Catalogue, BackgroundsAreFullScreenBetweenTwoPlaceholdersAndWrapSeamlessly)
         }
 }
 
+// Behind play a pit in the floor must read as a pit and the top of the
+// screen as sky: no row there, across the whole width, is anywhere near as
+// bright as the default floor tile. (Only the title backdrop's foot, below
+// y 448, holds the light band its black version text needs.)
+TEST(Catalogue, BackgroundsStayDarkerThanTheFloorAboveThePitsAndAtTheTop)
+{
+    DATAFILE *d = datafile("d_backgrounds.dat");
+    BITMAP *floor = bitmap("d_tiles.dat", TILE_DEFAULT);
+    ASSERT_TRUE(d && floor);
+    auto luma = [](int c) { return (getr(c) * 3 + getg(c) * 6 + getb(c)) / 10.0; };
+    double floor_luma = 0;
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 32; x++) floor_luma += luma(getpixel(floor, x, y)) / (32 * 32);
+    const int n = count_objects(d);
+    for (int i = 1; i <= n - 2; i++) {
+        BITMAP *b = static_cast<BITMAP *>(d[i].dat);
+        for (auto [top, bottom] : {std::pair{0, 40}, {320, 447}})
+            for (int y = top; y <= bottom; y++) {
+                double row = 0;
+                for (int x = 0; x < 640; x++) row += luma(getpixel(b, x, y)) / 640;
+                ASSERT_LT(row, floor_luma * 0.7) << "background " << i << " row " << y;
+            }
+    }
+}
+
 TEST(Catalogue, PlayerImagesAreMaskedSpritesOfOneCell)
 {
     DATAFILE *d = datafile("d_player.dat");

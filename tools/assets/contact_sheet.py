@@ -191,8 +191,11 @@ def main():
     shelf = 0
     placed = []
     for t in tiles:
-        img = t[3]
-        cw, ch = max(img.width, 110) + 10, img.height + 34
+        idx, label, info, img = t
+        # Each cell is as wide as the widest of its picture and its two text
+        # lines, so no label runs into the next one.
+        text_w = max(FONT.getlength('%d %s' % (idx, label)), FONT.getlength(info))
+        cw, ch = int(max(img.width, text_w, 110)) + 14, img.height + 34
         if x + cw > W:
             x, y, shelf = 0, y + shelf, 0
         placed.append((x, y, t))

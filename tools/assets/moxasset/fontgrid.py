@@ -8,7 +8,10 @@ PER_ROW = 16
 
 
 class GlyphSet:
-    def __init__(self, ttf, size, spacing=0, baseline_pad=0):
+    """scale > 1 makes a pixel face: the glyphs are hinted at the small size
+    and every pixel of them becomes a scale x scale block."""
+
+    def __init__(self, ttf, size, spacing=0, baseline_pad=0, scale=1):
         self.font = ImageFont.truetype(ttf, size)
         ascent, descent = self.font.getmetrics()
         self.ascent = ascent + baseline_pad
@@ -22,7 +25,12 @@ class GlyphSet:
             d = ImageDraw.Draw(img)
             d.fontmode = '1'
             d.text((0, baseline_pad), ch, font=self.font, fill=255)
-            self.glyphs[code] = img.point(lambda v: 1 if v >= 128 else 0)
+            img = img.point(lambda v: 1 if v >= 128 else 0)
+            if scale > 1:
+                img = img.resize((adv * scale, self.height * scale), Image.NEAREST)
+            self.glyphs[code] = img
+        self.ascent *= scale
+        self.height *= scale
 
     def width(self, text):
         return sum(self.glyphs[ord(c)].width for c in text)
