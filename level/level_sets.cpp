@@ -10,6 +10,7 @@
 #include "level/current_set.h"
 #include "level/fatal.h"
 #include "level/level.h"
+#include "level/safe_write.h"
 #include "level/text_reader.h"
 
 std::vector<LevelSet> level_sets;
@@ -93,14 +94,9 @@ LevelSetRead read_level_set_file(const char *path, LevelSet &set)
 
 bool write_level_set_file(const char *path, const char *first_map_name, const char *set_name)
 {
-    const std::string temp = std::string(path) + ".saving";
-    FILE *f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fprintf(f, "%s\n%s\n", first_map_name, set_name) >= 0;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return write_file_safely(path, [first_map_name, set_name](FILE *f) {
+        return std::fprintf(f, "%s\n%s\n", first_map_name, set_name) >= 0;
+    });
 }
 
 void make_set_current(const LevelSet &set)

@@ -31,8 +31,8 @@ enum class LevelSetRead {
 // longer than 255 characters are cut.
 LevelSetRead read_level_set_file(const char *path, LevelSet &set);
 
-// Writes a level set file (first map, name). Written under a temporary name
-// and renamed, so a failed write leaves no half file. False on failure.
+// Writes a level set file (first map, name) through write_file_safely, so a
+// failed write leaves no half file and a link stays a link. False on failure.
 bool write_level_set_file(const char *path, const char *first_map_name, const char *set_name);
 
 // Makes a listed set current and loads its first map.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "level/safe_write.h"
 #include "level/text_reader.h"
 
 void MapFields::clear_cells()
@@ -82,22 +83,16 @@ MapReadResult read_map_file(const char *path, MapFields &m)
 
 bool write_map_file(const char *path, const MapFields &m)
 {
-    const std::string temp = std::string(path) + ".saving";
-    FILE *f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-
-    bool ok = std::fprintf(f, "%s\n%s\n%s\n", m.name, m.file_name, m.next_map) >= 0;
-    const int header[] = {m.start_x, m.start_y, m.exit_x, m.exit_y, m.background, m.scroll_vx, m.scroll_vy};
-    for (int v : header) ok = ok && std::fprintf(f, "%d\n", v) >= 0;
-    for (int x = 0; x < MAP_W; x++)
-        for (int y = 0; y < MAP_H; y++) ok = ok && std::fprintf(f, "%d\n%d\n", m.solid[x][y], m.scenery[x][y]) >= 0;
-    ok = ok && std::fprintf(f, "%d\n", static_cast<int>(m.teleports.size())) >= 0;
-    for (const Teleport &t : m.teleports)
-        ok = ok && std::fprintf(f, "%d\n%d\n%d\n%d\n", t.entrance_x, t.entrance_y, t.exit_x, t.exit_y) >= 0;
-
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return write_file_safely(path, [&m](FILE *f) {
+        bool ok = std::fprintf(f, "%s\n%s\n%s\n", m.name, m.file_name, m.next_map) >= 0;
+        const int header[] = {m.start_x, m.start_y, m.exit_x, m.exit_y, m.background, m.scroll_vx, m.scroll_vy};
+        for (int v : header) ok = ok && std::fprintf(f, "%d\n", v) >= 0;
+        for (int x = 0; x < MAP_W; x++)
+            for (int y = 0; y < MAP_H; y++)
+                ok = ok && std::fprintf(f, "%d\n%d\n", m.solid[x][y], m.scenery[x][y]) >= 0;
+        ok = ok && std::fprintf(f, "%d\n", static_cast<int>(m.teleports.size())) >= 0;
+        for (const Teleport &t : m.teleports)
+            ok = ok && std::fprintf(f, "%d\n%d\n%d\n%d\n", t.entrance_x, t.entrance_y, t.exit_x, t.exit_y) >= 0;
+        return ok;
+    });
 }

@@ -52,8 +52,8 @@ enum class MapReadResult {
 // none. A path that is not a regular file (a folder) is not opened.
 MapReadResult read_map_file(const char *path, MapFields &m);
 
-// Writes m to path, one value per line, each line ending in a line feed.
-// The file is written under a temporary name in the same folder and renamed
-// over path only once complete, so a failed save never damages an existing
-// map. Returns false if the map could not be written.
+// Writes m to path, one value per line, each line ending in a line feed,
+// through write_file_safely: a failed save never damages an existing map, a
+// symbolic link keeps pointing at the map it names, and a replaced map keeps
+// its permissions. Returns false if the map could not be written.
 bool write_map_file(const char *path, const MapFields &m);
