@@ -71,6 +71,10 @@ e2e_cleanup() {
     fi
 }
 trap e2e_cleanup EXIT
+# A test stopped from outside (Ctrl-C, SIGTERM) cleans up too: bash runs the
+# EXIT trap on a signal only when the signal itself is trapped.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # Makes a temporary file that the EXIT trap removes; sets E2E_TEMP.
 e2e_temp_file() {
