@@ -14,16 +14,11 @@
 
 namespace {
 
-// A file that could not be written: says so and waits for a key, so a failed
-// save is never mistaken for a saved one.
+// Says that a file could not be written, so a failed save is never mistaken
+// for a saved one.
 void report_write_failure(const char *title, const char *what, const char *path)
 {
-    editor_modal.clear_screen();
-    editor_modal.show_line(0, 0, title);
-    editor_modal.show_line(0, 10, what);
-    editor_modal.show_line(0, 20, path);
-    editor_modal.show_line(0, 30, "Press Any Key");
-    editor_modal.wait_for_key();
+    show_message({title, what, path});
 }
 
 // Cuts path after its last '/', leaving its directory ("" without one: the

@@ -8,6 +8,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/key_input.h"
 #include "level/fatal.h"
 #include "editor/properties.h"
 #include "editor/quit_window.h"
@@ -20,23 +21,35 @@ namespace {
 
 constexpr int TEXT_BACKGROUND = 1;
 
+// The mode id changes only once the other mode is set, so data/ed_settings.txt
+// never names a mode that failed. A failed switch goes back to the mode that
+// worked and says so; only when even that cannot be set again is it fatal.
 void toggle_graphics_mode()
 {
-    editor.mode_id = editor.mode_id == MODE_WINDOWED ? MODE_FULLSCREEN : MODE_WINDOWED;
+    const int wanted = editor.mode_id == MODE_WINDOWED ? MODE_FULLSCREEN : MODE_WINDOWED;
+    const int depth = get_color_depth();
+    if (editor_modal.set_mode(wanted)) {
+        editor.mode_id = wanted;
+        return;
+    }
+    set_color_depth(depth);  // the failed attempt ended at 15 bits
     if (!editor_modal.set_mode(editor.mode_id))
         fatal_error("Sorry. You need at least a \n15bit or 16bit grahpics card");
+    show_message({wanted == MODE_FULLSCREEN ? "Could not switch to full screen!" : "Could not switch to a window!",
+                  editor.mode_id == MODE_FULLSCREEN ? "The editor stays full screen." : "The editor stays in a window."});
+    swallow_held_keys();
 }
 
 void global_keys()
 {
-    if (editor.esc.pressed(KEY_ESC)) editor.confirm_open = true;
-    if (editor.r.pressed(KEY_R)) editor_map.clear();
-    editor.solid_visible = !key[KEY_Z];
-    editor.scenery_visible = !key[KEY_X];
-    if (editor.l.pressed(KEY_L)) switch_paint_layer();
-    if (editor.g.pressed(KEY_G)) editor.grid_shown = !editor.grid_shown;
-    if (editor.b.pressed(KEY_B)) editor.labels_shown = !editor.labels_shown;
-    if (editor.f.pressed(KEY_F)) toggle_graphics_mode();
+    if (key_pressed(editor.esc_latch, KEY_ESC)) editor.confirm_open = true;
+    if (key_pressed(editor.r_latch, KEY_R)) editor_map.clear();
+    editor.solid_visible = !key_down(KEY_Z);
+    editor.scenery_visible = !key_down(KEY_X);
+    if (key_pressed(editor.l_latch, KEY_L)) switch_paint_layer();
+    if (key_pressed(editor.g_latch, KEY_G)) editor.grid_shown = !editor.grid_shown;
+    if (key_pressed(editor.b_latch, KEY_B)) editor.labels_shown = !editor.labels_shown;
+    if (key_pressed(editor.f_latch, KEY_F)) toggle_graphics_mode();
 }
 
 void print(BITMAP *target, int x, int y, const char *format, const char *text)
@@ -63,6 +76,7 @@ void draw_grid(BITMAP *canvas)
 
 void editor_logic_step()
 {
+    release_swallowed_keys();
     if (editor.confirm_open) {
         quit_window_input();
         return;

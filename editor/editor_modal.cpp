@@ -20,7 +20,10 @@ bool allegro_select_file(const char *title, const char *message, char *path, int
     return file_select_ex(message, path, ext, size, -1, -1) != 0;
 }
 
-void allegro_run_dialog(DIALOG *dialog) { do_dialog(dialog, 0); }
+int allegro_run_dialog(DIALOG *dialog)
+{
+    return do_dialog(dialog, 0);
+}
 
 void allegro_wait_for_key()
 {
@@ -64,3 +67,15 @@ EditorModal allegro_editor_modal()
 }
 
 EditorModal editor_modal = allegro_editor_modal();
+
+void show_message(std::initializer_list<const char *> lines)
+{
+    editor_modal.clear_screen();
+    int y = 0;
+    for (const char *line : lines) {
+        editor_modal.show_line(0, y, line);
+        y += 10;
+    }
+    editor_modal.show_line(0, y, "Press Any Key");
+    editor_modal.wait_for_key();
+}

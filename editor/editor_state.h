@@ -24,16 +24,6 @@ enum EditorTool {
     TOOL_VERTICAL_TUNNEL = 15,
 };
 
-// Makes a key act once per press: pressed() is true on the first tick the
-// key is seen down, and again only after a tick where it was up.
-struct KeyLatch {
-    bool held = false;
-    bool pressed(int scancode);
-    // Swallows the press that is down now (e.g. the Escape that closed a file
-    // selector), so it acts only after the key was seen up.
-    void set() { held = true; }
-};
-
 constexpr int MODE_FULLSCREEN = 1;  // GFX_AUTODETECT_FULLSCREEN
 constexpr int MODE_WINDOWED = 2;    // GFX_AUTODETECT_WINDOWED
 
@@ -51,8 +41,9 @@ struct EditorState {
     bool scenery_visible = true;  // off while X is held
     bool paint_scenery = false;   // "Tran" when set, "Norm" otherwise
 
-    KeyLatch esc, r, l, g, b, f;
-    KeyLatch confirm_right, confirm_left, confirm_enter;
+    // Latches (press_once) of the keys that act once per press.
+    int esc_latch = 0, r_latch = 0, l_latch = 0, g_latch = 0, b_latch = 0, f_latch = 0;
+    int confirm_right_latch = 0, confirm_left_latch = 0, confirm_enter_latch = 0;
 
     // A teleport was placed and waits for its destination (right click on
     // the canvas); nothing else runs meanwhile.

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 #include <cstdio>
+#include <cstring>
 
 #include "level/data_index.h"
 #include "level/datafiles.h"
@@ -10,6 +11,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/key_input.h"
 #include "level/text_reader.h"
 
 namespace {
@@ -112,16 +114,25 @@ void edit_map_name()
 {
     clear_keybuf();
     ustrzcpy(map_name_buffer, sizeof map_name_buffer, editor_map.name);
+    char offered[sizeof map_name_buffer];
+    std::memcpy(offered, map_name_buffer, sizeof offered);
     name_dialog[0].bg = makecol(255, 255, 255);
-    editor_modal.run_dialog(name_dialog);
-    // Enter and Escape both keep what was typed; cut on a character boundary.
+    // Escape cancels. The copy into the edit field rewrites bytes that are
+    // not UTF-8, so a name that comes back as offered is left as it was.
+    if (editor_modal.run_dialog(name_dialog) == DIALOG_CANCELLED) return;
+    if (std::strcmp(offered, map_name_buffer) == 0) return;
+    // Cut on a character boundary.
     ustrzcpy(editor_map.name, sizeof editor_map.name, map_name_buffer);
 }
 
 void edit_level_set_name()
 {
+    char before[sizeof editor.level_set_name];
+    std::memcpy(before, editor.level_set_name, sizeof before);
     set_name_dialog[0].bg = makecol(255, 255, 255);
-    editor_modal.run_dialog(set_name_dialog);
+    // Escape cancels: the name used before stays.
+    if (editor_modal.run_dialog(set_name_dialog) == DIALOG_CANCELLED)
+        std::memcpy(editor.level_set_name, before, sizeof before);
 }
 
 void choose_next_map()
@@ -142,11 +153,11 @@ void end_of_set() { copy_text(editor_map.next_map, sizeof editor_map.next_map, "
 
 void properties_input()
 {
-    // The actions that open a selector or a dialog: the Escape that closed
-    // it must not open the quit window.
+    // The actions that open a selector, a dialog or a message: the keys that
+    // closed it (Escape, Return, any key) must not act on the editor.
     auto modal = [](void (*action)()) {
         action();
-        editor.esc.set();
+        swallow_held_keys();
     };
     if (buttons[PANEL_SAVE].clicked()) modal(save_map);
     if (buttons[PANEL_LOAD].clicked()) modal(load_map);

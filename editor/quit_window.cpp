@@ -7,6 +7,7 @@
 #include "editor/editor_modal.h"
 #include "editor/editor_shutdown.h"
 #include "editor/editor_state.h"
+#include "editor/key_input.h"
 #include "level/fatal.h"
 
 namespace {
@@ -59,9 +60,9 @@ void draw_button(BITMAP *target, FONT *f, bool chosen, int centre_x, const char 
 
 void quit_window_input()
 {
-    if (editor.confirm_right.pressed(KEY_RIGHT)) editor.confirm_choice = !editor.confirm_choice;
-    if (editor.confirm_left.pressed(KEY_LEFT)) editor.confirm_choice = !editor.confirm_choice;
-    if (editor.confirm_enter.pressed(KEY_ENTER)) {
+    if (key_pressed(editor.confirm_right_latch, KEY_RIGHT)) editor.confirm_choice = !editor.confirm_choice;
+    if (key_pressed(editor.confirm_left_latch, KEY_LEFT)) editor.confirm_choice = !editor.confirm_choice;
+    if (key_pressed(editor.confirm_enter_latch, KEY_ENTER)) {
         if (editor.confirm_choice == 1) editor_shutdown();
         editor.confirm_open = false;
     }
@@ -73,6 +74,7 @@ void quit_window_input()
         // The press must not reach the canvas below: the step ends only once
         // the button is up, and the frame is not redrawn meanwhile.
         editor_modal.wait_left_button_up();
+        swallow_held_keys();
     }
 }
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # moxedit end to end: the level set compiler walks a two-map chain, the set
 # is named in the dialog and its file is saved through the selector; a chain
-# with a missing map writes nothing and the editor goes on.
+# with a missing map writes nothing and the editor goes on, and the key that
+# closes its message does nothing more.
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/moxedit_lib.sh"
 
@@ -36,15 +37,22 @@ e2e_wait_for_file "$chain/two.nls"
 [[ "$(cat "$chain/two.nls")" == $'a.map\nTwo Maps' && "$(tail -c 1 "$chain/two.nls" | od -An -c | tr -d ' ')" == '\n' ]] ||
     e2e_fail "two.nls holds: $(od -c "$chain/two.nls" | head -5)"
 
-# A missing map: the message waits for a key, nothing is written.
+# A missing map: the message waits for a key, nothing is written. R closes
+# it, held a while: it must not go on to clear the painted map.
 sleep 0.3
+click_palette 1
+click_cell 5 5
 e2e_click $COMPILE_BUTTON
 type_and_return "c.map"  # the selector opens in the chain's folder now
 sleep 0.5
 e2e_root_screenshot "$SCRATCH/failed.png"
-e2e_hold_key space
+e2e_hold_key r 400
+park_pointer
 sleep 0.3
 kill -0 "$PROGRAM_PID" 2>/dev/null || e2e_fail "moxedit ended after a failed compile"
+e2e_root_screenshot "$SCRATCH/after.png"
+e2e_colour_near "$(e2e_pixel "$SCRATCH/after.png" "$(cell_x 5)" "$(cell_y 5)")" "255 100 100" 10 &&
+    e2e_fail "the R that closed the message cleared the map"
 [[ $(ls "$chain" | grep -c '\.nls$') == 1 ]] || e2e_fail "a failed compile wrote a level set file"
 # The failure message stands in white at (0, 20).
 white=$(/usr/bin/convert "$SCRATCH/failed.png" -crop 300x8+0+20 -depth 8 txt:- | grep -ci '#FFFFFF')

@@ -17,9 +17,14 @@ ModalScript script;
 
 namespace {
 
+void press_keys_inside()
+{
+    for (int k : script.keys_inside) key[k] = 1;
+}
+
 bool fake_select_file(const char *, const char *message, char *path, int size, const char *)
 {
-    if (script.escape_inside) key[KEY_ESC] = 1;
+    press_keys_inside();
     script.selector_messages.push_back(message);
     script.selector_starts.push_back(path);
     if (script.files.empty()) return false;
@@ -30,27 +35,39 @@ bool fake_select_file(const char *, const char *message, char *path, int size, c
     return true;
 }
 
-void fake_run_dialog(DIALOG *dialog)
+int fake_run_dialog(DIALOG *dialog)
 {
-    if (script.escape_inside) key[KEY_ESC] = 1;
+    press_keys_inside();
     script.dialogs++;
     if (script.on_dialog) script.on_dialog(dialog);
+    return script.dialog_result;
 }
 
 void fake_clear_screen() {}
 void fake_show_line(int, int, const char *text) { script.lines.push_back(text); }
-void fake_wait_for_key() { script.key_waits++; }
+void fake_wait_for_key()
+{
+    press_keys_inside();
+    script.key_waits++;
+}
 void fake_wait_key_up(int scancode) { key[scancode] = 0; }
 void fake_wait_left_button_up()
 {
+    press_keys_inside();
     script.button_waits++;
     mouse_b &= ~1;
 }
 
+// As the real one, a failed switch leaves the colour depth at 15 bits.
 bool fake_set_mode(int mode)
 {
     script.modes.push_back(mode);
-    return script.mode_works;
+    for (int failing : script.failing_modes)
+        if (failing == mode) {
+            set_color_depth(15);
+            return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -85,6 +102,7 @@ void EditorTest::TearDown()
 {
     editor_modal = allegro_editor_modal();
     for (int i = 0; i < KEY_MAX; i++) key[i] = 0;
+    set_color_depth(16);
 }
 
 void EditorTest::tick(int n)

@@ -20,16 +20,19 @@ struct ModalScript {
     std::deque<std::string> files;
     // Called as the text dialog runs, with the dialog's edit field.
     std::function<void(DIALOG *)> on_dialog;
+    // What the dialog gives back: the row that closed it, or DIALOG_CANCELLED.
+    int dialog_result = 0;
     std::vector<std::string> selector_messages;  // e.g. "Save as?"
     std::vector<std::string> selector_starts;    // the path each selector opened with
     std::vector<std::string> lines;              // text written to the screen
     int key_waits = 0;
     int button_waits = 0;  // waits for the left mouse button to go up
     int dialogs = 0;
-    std::vector<int> modes;  // graphics modes asked for
-    bool mode_works = true;
-    // Escape goes down inside every selector and dialog, as a cancel does.
-    bool escape_inside = false;
+    std::vector<int> modes;          // graphics modes asked for
+    std::vector<int> failing_modes;  // modes that cannot be set
+    // Keys that go down inside every selector, dialog, key wait and button
+    // wait and are still down when it returns, as the key that closed it is.
+    std::vector<int> keys_inside;
 };
 
 extern ModalScript script;

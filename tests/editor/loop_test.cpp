@@ -134,7 +134,10 @@ TEST_F(LoopTest, QuitWindowKeepsItsChoiceAndNoReturnsToEditing)
 
     // "No" by mouse closes it and waits, within the same step, for the
     // button to go up, so the press does not paint the canvas below.
+    // R going down meanwhile does not clear the map until pressed anew.
     editor.tool = TOOL_STANDING_BLOCK;
+    editor_map.solid[1][1] = 1;
+    script.keys_inside = {KEY_R};
     pointer(450, 320, 1);
     tick();
     EXPECT_FALSE(editor.confirm_open);
@@ -142,6 +145,10 @@ TEST_F(LoopTest, QuitWindowKeepsItsChoiceAndNoReturnsToEditing)
     EXPECT_EQ(mouse_b, 0);
     tick(2);
     EXPECT_EQ(editor_map.solid[(450 - CANVAS_X) / TILE_SIZE][320 / TILE_SIZE], CELL_EMPTY);
+    EXPECT_EQ(editor_map.solid[1][1], 1);
+    script.keys_inside = {};
+    key[KEY_R] = 0;
+    tick();
 
     press(KEY_ESC);
     EXPECT_TRUE(editor.confirm_open);
@@ -194,6 +201,54 @@ TEST_F(LoopTest, YesQuitsWithStatusOneAndWritesTheSettings)
     pointer(300, 320, 1);
     EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "2");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+TEST_F(LoopTest, FailedModeSwitchGoesBackToTheModeThatWorked)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        int from, to;
+        const char *said;
+    };
+    for (Case c : {Case{MODE_WINDOWED, MODE_FULLSCREEN, "Could not switch to full screen!"},
+                   Case{MODE_FULLSCREEN, MODE_WINDOWED, "Could not switch to a window!"}}) {
+        SCOPED_TRACE(c.said);
+        mox::test::ScratchDir dir;
+        script = ModalScript();
+        script.failing_modes = {c.to};
+        script.keys_inside = {KEY_F};  // the key that closes the message is F again
+        editor.mode_id = c.from;
+        editor.confirm_open = false;
+        editor.confirm_choice = 0;
+        set_color_depth(16);
+        key[KEY_F] = 1;
+        tick(3);
+        EXPECT_EQ(script.modes, (std::vector<int>{c.to, c.from})) << "the working mode is set again";
+        EXPECT_EQ(editor.mode_id, c.from);
+        EXPECT_EQ(get_color_depth(), 16) << "at the depth it worked at";
+        EXPECT_TRUE(saw_line(c.said));
+        EXPECT_TRUE(saw_line("Press Any Key"));
+        EXPECT_EQ(script.key_waits, 1);
+        key[KEY_F] = 0;
+        tick();
+
+        // The settings file names the mode that works.
+        press(KEY_ESC);
+        press(KEY_RIGHT);
+        key[KEY_ENTER] = 1;
+        EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+        key[KEY_ENTER] = 0;
+        EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), std::to_string(c.from));
+    }
+
+    // Only when the old mode cannot be set again either is it fatal.
+    script = ModalScript();
+    script.failing_modes = {MODE_FULLSCREEN, MODE_WINDOWED};
+    editor.mode_id = MODE_WINDOWED;
+    editor.confirm_open = false;
+    key[KEY_F] = 1;
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 }
 

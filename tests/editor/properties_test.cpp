@@ -1,13 +1,16 @@
 // The properties panel: velocity and background rules, the next map choice,
-// the name dialogs, and the Escape latch after every modal excursion.
+// the name dialogs, and the keys held when a modal excursion ends.
 #include <allegro.h>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "editor/editor_button.h"
 #include "tests/editor/editor_fixture.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_map.h"
+#include "editor/editor_modal.h"
 #include "editor/editor_state.h"
 #include "editor/properties.h"
 #include "tests/support/test_support.h"
@@ -142,37 +145,90 @@ TEST_F(PropertiesTest, MapNameDialogTakesTwentyNineCharactersIntoTheName)
     EXPECT_STREQ(editor_map.name, "The Twenty-Nine Letter Caves!");
 }
 
-TEST_F(PropertiesTest, EscapeThatClosedASelectorOrDialogDoesNotOpenTheQuitWindow)
+TEST_F(PropertiesTest, CancelledOrUnchangedNamesStayByteForByte)
 {
-    for (PanelButton b : {PANEL_SAVE, PANEL_LOAD, PANEL_NEXT_MAP, PANEL_COMPILE, PANEL_MAP_NAME}) {
-        SCOPED_TRACE(b);
-        // The user cancels with Escape, which is still down when the
-        // selector or dialog returns.
-        script.escape_inside = true;
-        script.files = {""};
-        EditorButton &button = panel_button(b);
-        const int x = button.x() + button.width() / 2, y = button.y() + button.height() / 2;
-        pointer(x, y);
-        tick();
-        pointer(x, y, 1);
-        tick();
-        pointer(x, y);
-        tick();
-        tick();
-        EXPECT_FALSE(editor.confirm_open);
-        key[KEY_ESC] = 0;
-        tick();
-        key[KEY_ESC] = 1;
-        tick();
-        EXPECT_TRUE(editor.confirm_open) << "a new press acts again";
-        key[KEY_ESC] = 0;
-        tick();
-        key[KEY_ENTER] = 1;  // "No" is chosen: close
-        tick();
-        key[KEY_ENTER] = 0;
-        tick();
-        ASSERT_FALSE(editor.confirm_open);
-    }
+    // Bytes that are not UTF-8, as a map written elsewhere may hold.
+    const std::string latin1 = "Caf\xe9 \xff\xfe\x80 end";
+    copy_text(editor_map.name, sizeof editor_map.name, latin1.c_str());
+    auto type = [](const char *text) {
+        return [text](DIALOG *d) { std::strcpy(static_cast<char *>(d[0].dp), text); };
+    };
+
+    script.on_dialog = type("Typed");
+    script.dialog_result = DIALOG_CANCELLED;
+    click(PANEL_MAP_NAME);
+    EXPECT_EQ(std::string(editor_map.name), latin1) << "Escape after typing";
+    script.on_dialog = nullptr;
+    script.dialog_result = 0;
+    click(PANEL_MAP_NAME);
+    EXPECT_EQ(std::string(editor_map.name), latin1) << "Return without a change";
+    script.on_dialog = type("Typed");
+    click(PANEL_MAP_NAME);
+    EXPECT_STREQ(editor_map.name, "Typed");
+
+    // The level set name dialog: Escape keeps the name used before.
+    script.on_dialog = type("Other Set");
+    script.dialog_result = DIALOG_CANCELLED;
+    edit_level_set_name();
+    EXPECT_STREQ(editor.level_set_name, "Level Set Name");
+    script.dialog_result = 0;
+    edit_level_set_name();
+    EXPECT_STREQ(editor.level_set_name, "Other Set");
+}
+
+TEST_F(PropertiesTest, KeysDownWhenAnExcursionEndsActOnlyAfterARelease)
+{
+    mox::test::ScratchDir dir;
+    struct Excursion {
+        const char *what;
+        PanelButton button;
+        std::deque<std::string> files;
+    };
+    const Excursion excursions[] = {
+        {"cancelled save", PANEL_SAVE, {""}},
+        {"failed save message", PANEL_SAVE, {dir.path() + "/no such folder/x.map"}},
+        {"cancelled load", PANEL_LOAD, {""}},
+        {"cancelled next map", PANEL_NEXT_MAP, {""}},
+        {"cancelled compile", PANEL_COMPILE, {""}},
+        {"compile report", PANEL_COMPILE, {dir.path() + "/gone.map"}},
+        {"map name dialog", PANEL_MAP_NAME, {}},
+    };
+    // Each key and what it does once it acts.
+    struct Key {
+        int scancode;
+        std::function<bool()> acted;
+    };
+    const Key keys[] = {
+        {KEY_ESC, [] { return editor.confirm_open; }},
+        {KEY_R, [] { return editor_map.solid[3][3] == CELL_EMPTY; }},
+        {KEY_F, [] { return !script.modes.empty(); }},
+        {KEY_Z, [] { return !editor.solid_visible; }},
+        {KEY_X, [] { return !editor.scenery_visible; }},
+        {KEY_L, [] { return editor.paint_scenery; }},
+        {KEY_G, [] { return editor.grid_shown; }},
+        {KEY_B, [] { return editor.labels_shown; }},
+    };
+    for (const Excursion &e : excursions)
+        for (const Key &k : keys) {
+            SCOPED_TRACE(testing::Message() << e.what << ", scancode " << k.scancode);
+            editor.confirm_open = editor.paint_scenery = editor.grid_shown = editor.labels_shown = false;
+            editor.mode_id = MODE_WINDOWED;
+            editor_map.solid[3][3] = 1;
+            script = ModalScript();
+            script.files = e.files;
+            script.keys_inside = {k.scancode};
+            click(e.button);
+            tick(2);
+            EXPECT_GE(script.selector_messages.size() + script.dialogs, 1u);
+            EXPECT_FALSE(k.acted()) << "while still held";
+            key[k.scancode] = 0;
+            tick();
+            key[k.scancode] = 1;
+            tick();
+            EXPECT_TRUE(k.acted()) << "a new press acts";
+            key[k.scancode] = 0;
+            tick();
+        }
 }
 
 } // namespace
