@@ -42,7 +42,7 @@ void toggle_graphics_mode()
 
 void global_keys()
 {
-    if (key_pressed(editor.esc_latch, KEY_ESC)) editor.confirm_open = true;
+    if (key_pressed(editor.esc_latch, KEY_ESC) || take_close_request()) editor.confirm_open = true;
     if (key_pressed(editor.r_latch, KEY_R)) editor_map.clear();
     editor.solid_visible = !key_down(KEY_Z);
     editor.scenery_visible = !key_down(KEY_X);
@@ -78,6 +78,7 @@ void editor_logic_step()
 {
     release_swallowed_keys();
     if (editor.confirm_open) {
+        take_close_request();  // the close button does nothing here, as ESC
         quit_window_input();
         return;
     }

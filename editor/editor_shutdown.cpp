@@ -9,7 +9,7 @@
 #include "editor/editor_settings.h"
 #include "editor/editor_state.h"
 
-void editor_shutdown()
+void editor_shutdown(int status)
 {
     if (editor_buffer) destroy_bitmap(editor_buffer);
     editor_buffer = nullptr;
@@ -18,5 +18,5 @@ void editor_shutdown()
     unload_editor_datafiles();
     editor_map.teleports.clear();
     write_editor_settings(EDITOR_SETTINGS_FILE, editor.mode_id);
-    std::exit(1);
+    std::exit(status);
 }

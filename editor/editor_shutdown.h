@@ -3,5 +3,5 @@
 #pragma once
 
 // Releases everything, writes data/ed_settings.txt and ends the process with
-// status 1.
-[[noreturn]] void editor_shutdown();
+// status: 0 for a quit or a stop, 1 after a fatal error.
+[[noreturn]] void editor_shutdown(int status);

@@ -13,9 +13,13 @@
 #include "level/fatal.h"
 #include "level/sound_setup.h"
 #include "editor/properties.h"
+#include "editor/quit_window.h"
 #include "editor/toolbar.h"
 
 namespace {
+
+// A fatal error ends through the shutdown with status 1.
+void shutdown_after_error() { editor_shutdown(1); }
 
 void start_allegro()
 {
@@ -39,7 +43,8 @@ void start_graphics()
     set_color_depth(16);
     if (!set_editor_mode(editor.mode_id))
         fatal_error("Sorry. Initialization failed!\nYou need at least a \n15bit or 16bit grahpics card");
-    set_fatal_shutdown(editor_shutdown);
+    set_fatal_shutdown(shutdown_after_error);
+    set_close_button_callback(on_close_button);
 }
 
 void start_sound()

@@ -1,6 +1,7 @@
 #include "editor/quit_window.h"
 
 #include <allegro.h>
+#include <atomic>
 
 #include "level/data_index.h"
 #include "level/datafiles.h"
@@ -11,6 +12,9 @@
 #include "level/fatal.h"
 
 namespace {
+
+// Raised by the window's close button, on Allegro's own thread.
+std::atomic<bool> close_requested{false};
 
 constexpr int WINDOW_W = 300;
 constexpr int WINDOW_H = 100;
@@ -58,17 +62,21 @@ void draw_button(BITMAP *target, FONT *f, bool chosen, int centre_x, const char 
 
 } // namespace
 
+void on_close_button() { close_requested.store(true); }
+
+bool take_close_request() { return close_requested.exchange(false); }
+
 void quit_window_input()
 {
     if (key_pressed(editor.confirm_right_latch, KEY_RIGHT)) editor.confirm_choice = !editor.confirm_choice;
     if (key_pressed(editor.confirm_left_latch, KEY_LEFT)) editor.confirm_choice = !editor.confirm_choice;
     if (key_pressed(editor.confirm_enter_latch, KEY_ENTER)) {
-        if (editor.confirm_choice == 1) editor_shutdown();
+        if (editor.confirm_choice == 1) editor_shutdown(0);
         editor.confirm_open = false;
     }
     // The mouse is looked at on the same tick, whatever Enter did.
     if (!(mouse_b & 1)) return;
-    if (pointer_on_yes()) editor_shutdown();
+    if (pointer_on_yes()) editor_shutdown(0);
     if (pointer_on_no()) {
         editor.confirm_open = false;
         // The press must not reach the canvas below: the step ends only once

@@ -26,7 +26,22 @@ type_and_return() {
 # Pointer over the strip between palette and canvas: nothing there reacts.
 park_pointer() { xdotool mousemove --window "$WINDOW" 145 300; sleep 0.2; }
 
-# ESC, "Yes", Enter: the editor ends with status 1 and writes its settings.
+# The window's close button, as a window manager reports it.
+close_window() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$WINDOW" || e2e_fail "could not close the window"; }
+
+# The quit window's face shows at (270, 265) while it is open.
+expect_quit_window() {
+    local shot="$SCRATCH/quit_window.png"
+    e2e_root_screenshot "$shot"
+    if [[ "$1" == open ]]; then
+        e2e_colour_near "$(e2e_pixel "$shot" 270 265)" "141 147 197" 6 || e2e_fail "the quit window is not open"
+    else
+        e2e_colour_near "$(e2e_pixel "$shot" 270 265)" "141 147 197" 6 && e2e_fail "the quit window is open"
+    fi
+    rm -f "$shot"
+}
+
+# ESC, "Yes", Enter: the editor ends with status 0 and writes its settings.
 quit_editor() {
     e2e_hold_key Escape
     sleep 0.2
@@ -37,5 +52,5 @@ quit_editor() {
     sleep 0.1
     xdotool keyup --window "$WINDOW" Return 2>/dev/null
     e2e_wait_exit 15
-    [[ "$PROGRAM_STATUS" == 1 ]] || e2e_fail "moxedit ended with status $PROGRAM_STATUS, not 1"
+    [[ "$PROGRAM_STATUS" == 0 ]] || e2e_fail "moxedit ended with status $PROGRAM_STATUS, not 0"
 }

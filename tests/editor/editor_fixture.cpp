@@ -8,6 +8,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/properties.h"
+#include "editor/quit_window.h"
 #include "tests/support/test_support.h"
 #include "editor/toolbar.h"
 
@@ -92,6 +93,7 @@ void EditorTest::SetUp()
     editor_modal = {fake_select_file, fake_run_dialog, fake_clear_screen, fake_show_line,
                     fake_wait_for_key, fake_wait_key_up, fake_wait_left_button_up, fake_set_mode};
     for (int i = 0; i < KEY_MAX; i++) key[i] = 0;
+    take_close_request();
     // Parked over the backdrop strip: no button, no canvas, no palette.
     pointer(140, 10);
     // Settle every button's state at the parked pointer.

@@ -9,6 +9,7 @@
 #include "editor/editor_settings.h"
 #include "editor/editor_shutdown.h"
 #include "editor/editor_state.h"
+#include "editor/quit_window.h"
 #include "tests/support/test_support.h"
 #include "level/text_reader.h"
 #include "tests/editor/text_check.h"
@@ -169,7 +170,7 @@ TEST_F(LoopTest, QuitWindowKeepsItsChoiceAndNoReturnsToEditing)
     EXPECT_EQ(script.button_waits, 2);
 }
 
-TEST_F(LoopTest, YesQuitsWithStatusOneAndWritesTheSettings)
+TEST_F(LoopTest, YesQuitsWithStatusZeroAndWritesTheSettings)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
     mox::test::ScratchDir dir;
@@ -177,14 +178,14 @@ TEST_F(LoopTest, YesQuitsWithStatusOneAndWritesTheSettings)
     press(KEY_ESC);
     press(KEY_RIGHT);
     key[KEY_ENTER] = 1;
-    EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "1");
 
     std::remove(EDITOR_SETTINGS_FILE);
     key[KEY_ENTER] = 0;
     editor.mode_id = MODE_WINDOWED;
     pointer(300, 320, 1);  // on "Yes"
-    EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "2");
 
     // Enter closes with "No" chosen, and the press on "Yes" in the same tick
@@ -199,8 +200,40 @@ TEST_F(LoopTest, YesQuitsWithStatusOneAndWritesTheSettings)
     ASSERT_EQ(editor.confirm_choice, 0);
     key[KEY_ENTER] = 1;
     pointer(300, 320, 1);
-    EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "2");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+TEST_F(LoopTest, CloseButtonOpensTheQuitWindowAsEscapeDoes)
+{
+    on_close_button();
+    tick();
+    ASSERT_TRUE(editor.confirm_open);
+    // Pressed again while the window is open, it does nothing, as ESC.
+    on_close_button();
+    press(KEY_ENTER);  // "No"
+    ASSERT_FALSE(editor.confirm_open);
+    tick(3);
+    EXPECT_FALSE(editor.confirm_open);
+
+    // While a teleport waits for its destination nothing else runs; the
+    // request is kept for the step after the wait.
+    editor.tool = TOOL_TELEPORT;
+    click_cell(3, 3);
+    ASSERT_TRUE(editor.waiting_for_teleport_exit);
+    on_close_button();
+    tick(2);
+    EXPECT_FALSE(editor.confirm_open);
+    click_cell(5, 5, 2);
+    EXPECT_FALSE(editor.waiting_for_teleport_exit);
+    EXPECT_TRUE(editor.confirm_open);
+
+    GTEST_FLAG_SET(death_test_style, "fast");
+    mox::test::ScratchDir dir;
+    press(KEY_RIGHT);
+    key[KEY_ENTER] = 1;
+    EXPECT_EXIT(tick(), testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 }
 
@@ -237,7 +270,7 @@ TEST_F(LoopTest, FailedModeSwitchGoesBackToTheModeThatWorked)
         press(KEY_ESC);
         press(KEY_RIGHT);
         key[KEY_ENTER] = 1;
-        EXPECT_EXIT(tick(), testing::ExitedWithCode(1), "");
+        EXPECT_EXIT(tick(), testing::ExitedWithCode(0), "");
         key[KEY_ENTER] = 0;
         EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), std::to_string(c.from));
     }
