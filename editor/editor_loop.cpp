@@ -1,6 +1,7 @@
 #include "editor/editor_loop.h"
 
 #include <allegro.h>
+#include <cstring>
 
 #include "editor/canvas.h"
 #include "level/data_index.h"
@@ -98,9 +99,11 @@ void draw_editor_frame()
 {
     BITMAP *buffer = editor_buffer;
     BITMAP *canvas = editor_canvas;
-    clear_to_color(buffer, 0);
+    // A backdrop that covers the whole buffer leaves nothing to clear.
+    BITMAP *backdrop = data_bitmap(editor_data, ED_BACKDROP);
+    if (!backdrop || backdrop->w < buffer->w || backdrop->h < buffer->h) clear_to_color(buffer, 0);
     clear_to_color(canvas, makecol(255, 100, 100));
-    if (BITMAP *backdrop = data_bitmap(editor_data, ED_BACKDROP)) blit(backdrop, buffer, 0, 0, 0, 0, 800, 600);
+    if (backdrop) blit(backdrop, buffer, 0, 0, 0, 0, 800, 600);
     draw_properties_panel(buffer);
     draw_map(canvas);
     if (editor.grid_shown) draw_grid(canvas);
@@ -119,7 +122,26 @@ void present_editor_frame()
 {
     acquire_screen();
     show_mouse(editor_buffer);
-    blit(editor_buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    RowBand band = {0, SCREEN_H};
+    if (is_linear_bitmap(screen) && bitmap_color_depth(screen) == bitmap_color_depth(editor_buffer) &&
+        screen->w == editor_buffer->w && screen->h == editor_buffer->h) {
+        band = changed_rows(editor_buffer, screen);
+        bmp_unwrite_line(screen);
+    }
+    if (band.top < band.bottom)
+        blit(editor_buffer, screen, 0, band.top, 0, band.top, SCREEN_W, band.bottom - band.top);
     show_mouse(nullptr);
     release_screen();
+}
+
+RowBand changed_rows(BITMAP *frame, BITMAP *shown)
+{
+    const size_t row_bytes = static_cast<size_t>(frame->w) * ((bitmap_color_depth(frame) + 7) / 8);
+    auto same_row = [&](int y) {
+        return std::memcmp(frame->line[y], reinterpret_cast<const void *>(bmp_read_line(shown, y)), row_bytes) == 0;
+    };
+    RowBand band = {0, frame->h};
+    while (band.top < band.bottom && same_row(band.top)) band.top++;
+    while (band.bottom > band.top && same_row(band.bottom - 1)) band.bottom--;
+    return band;
 }

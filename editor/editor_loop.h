@@ -16,5 +16,14 @@ void editor_logic_step();
 // teleport waits for its destination.
 void draw_editor_frame();
 
-// Copies editor_buffer, with the mouse pointer, to the screen.
+// Copies editor_buffer, with the mouse pointer, to the screen: only the band
+// of rows that differ from what the screen shows, so an unchanged frame (the
+// editor at rest) costs neither a colour conversion nor the X server.
 void present_editor_frame();
+
+// The rows top .. bottom - 1 of frame hold every row that differs from shown
+// (same size and depth); top == bottom when none does.
+struct RowBand {
+    int top, bottom;
+};
+RowBand changed_rows(BITMAP *frame, BITMAP *shown);

@@ -75,7 +75,10 @@ int main(int argc, char **argv)
     create_properties_panel();
     create_toolbar();
 
+    // Sleeps until a tick is due, runs every pending one, then draws: an
+    // editor at rest costs next to nothing.
     for (;;) {
+        wait_for_tick();
         while (take_tick()) editor_logic_step();
         draw_editor_frame();
         present_editor_frame();

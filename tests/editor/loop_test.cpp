@@ -285,6 +285,37 @@ TEST_F(LoopTest, FailedModeSwitchGoesBackToTheModeThatWorked)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 }
 
+TEST(PresentEditorFrame, TheChangedBandHoldsEveryRowThatDiffers)
+{
+    BITMAP *frame = create_bitmap(800, 600);
+    BITMAP *shown = create_bitmap(800, 600);
+    struct Case {
+        std::vector<std::pair<int, int>> changed;  // pixels (x, y) that differ
+        int top, bottom;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{{0, 0}}, 0, 1},
+        {{{799, 599}}, 599, 600},
+        {{{5, 10}, {700, 300}}, 10, 301},
+        {{{0, 0}, {799, 599}}, 0, 600},
+    };
+    for (const Case &c : cases) {
+        clear_to_color(frame, makecol(10, 20, 30));
+        clear_to_color(shown, makecol(10, 20, 30));
+        for (auto [x, y] : c.changed) putpixel(frame, x, y, makecol(200, 20, 30));
+        const RowBand band = changed_rows(frame, shown);
+        if (c.changed.empty()) {
+            EXPECT_EQ(band.top, band.bottom) << "nothing to copy";
+            continue;
+        }
+        EXPECT_EQ(band.top, c.top);
+        EXPECT_EQ(band.bottom, c.bottom);
+    }
+    destroy_bitmap(frame);
+    destroy_bitmap(shown);
+}
+
 TEST_F(LoopTest, QuitWindowDrawsWithoutFailing)
 {
     editor_buffer = create_bitmap(800, 600);
