@@ -2,11 +2,21 @@
 
 #include <allegro.h>
 
+#include "level/stop_signals.h"
+
 namespace {
 
 constexpr int TEXT_BACKGROUND = 1;  // the status lines' opaque background pixel
 
 void allegro_clear_screen() { clear_to_color(screen, 0); }
+
+// Allegro's GUI loop (the file selector, the dialogs) reads the mouse buttons
+// through this hook on every pass, so a stop asked for meanwhile is acted on.
+int gui_mouse_b_or_stop()
+{
+    act_on_stop_request();
+    return mouse_b;
+}
 
 void allegro_show_line(int x, int y, const char *text)
 {
@@ -17,23 +27,31 @@ bool allegro_select_file(const char *title, const char *message, char *path, int
 {
     allegro_clear_screen();
     allegro_show_line(0, 0, title);
+    gui_mouse_b = gui_mouse_b_or_stop;
     return file_select_ex(message, path, ext, size, -1, -1) != 0;
 }
 
 int allegro_run_dialog(DIALOG *dialog)
 {
+    gui_mouse_b = gui_mouse_b_or_stop;
     return do_dialog(dialog, 0);
 }
 
 void allegro_wait_for_key()
 {
     clear_keybuf();
+    while (!keypressed()) {
+        act_on_stop_request();
+        if (keyboard_needs_poll()) poll_keyboard();
+        rest(1);
+    }
     readkey();
 }
 
 void allegro_wait_key_up(int scancode)
 {
     while (key[scancode]) {
+        act_on_stop_request();
         if (keyboard_needs_poll()) poll_keyboard();
         rest(1);
     }
@@ -42,6 +60,7 @@ void allegro_wait_key_up(int scancode)
 void allegro_wait_left_button_up()
 {
     while (mouse_b & 1) {
+        act_on_stop_request();
         if (mouse_needs_poll()) poll_mouse();
         rest(1);
     }

@@ -14,16 +14,20 @@
 #include "level/sound_setup.h"
 #include "editor/properties.h"
 #include "editor/quit_window.h"
+#include "level/stop_signals.h"
 #include "editor/toolbar.h"
 
 namespace {
 
-// A fatal error ends through the shutdown with status 1.
+// A fatal error ends through the shutdown with status 1; a stop asked for by
+// SIGTERM or SIGINT with status 0, like a quit.
 void shutdown_after_error() { editor_shutdown(1); }
+void stop_editor() { editor_shutdown(0); }
 
 void start_allegro()
 {
     allegro_init();
+    install_stop_signals(stop_editor);
     install_keyboard();
     install_mouse();
     install_timer();

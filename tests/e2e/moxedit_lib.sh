@@ -13,6 +13,7 @@ click_palette() { e2e_click $((32 * ($1 % 4) + 16)) $((32 * ($1 / 4) + 16)); }
 click_tool() { e2e_click $((50 * $1 + 16)) 536; }
 SAVE_BUTTON="31 583"
 LOAD_BUTTON="95 583"
+MAP_NAME_BUTTON="159 583"
 COMPILE_BUTTON="287 583"
 
 # Types text into the modal selector or dialog, then Return.
