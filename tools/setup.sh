@@ -13,6 +13,7 @@ PACKAGES=(
   python3 python3-pil fonts-dejavu-core fonts-dejavu-extra sox freepats  # the asset build
   pyflakes3                                   # the Python sources stay clean
   python3-xlib                                # end-to-end tests press the window close button
+  dpkg-dev desktop-file-utils groff-base      # the .deb (dpkg-shlibdeps) and the checks of what it installs
 )
 
 missing=()
