@@ -1,0 +1,91 @@
+#!/bin/bash
+# The .deb: cpack -G DEB builds it; dpkg-deb shows its control fields and its
+# files. It depends on exactly what the programs link and on xmessage, holds
+# the commands, programs, data, menu entries, icons and manual pages in the
+# places Debian puts a game's, all owned by root and writable by root only.
+# Nothing is installed on this machine: the package is unpacked into a
+# temporary folder.
+source "$(dirname "$0")/e2e_lib.sh"
+: "${MOX_BUILD:=$(cd "$MOX_BIN/.." && pwd)}"
+
+[[ -f "$MOX_BUILD/CPackConfig.cmake" ]] || e2e_fail "$MOX_BUILD has no CPack configuration"
+for tool in dpkg-deb dpkg-shlibdeps; do
+    type -P "$tool" >/dev/null || e2e_fail "$tool is missing (tools/setup.sh installs it)"
+done
+
+SCRATCH=$(mktemp -d /tmp/mox-deb-XXXXXX) || e2e_fail "mktemp failed"
+(cd "$SCRATCH" && cpack -G DEB --config "$MOX_BUILD/CPackConfig.cmake" -B "$SCRATCH/out") >"$SCRATCH/cpack.log" 2>&1 ||
+    { cat "$SCRATCH/cpack.log" >&2; e2e_fail "cpack failed"; }
+debs=("$SCRATCH"/out/moxquest_*.deb)
+((${#debs[@]} == 1)) && [[ -f "${debs[0]}" ]] || e2e_fail "cpack made no single moxquest_*.deb"
+deb=${debs[0]}
+[[ "$(basename "$deb")" == "moxquest_"*"_$(dpkg --print-architecture).deb" ]] || e2e_fail "odd package name $deb"
+
+# Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+dpkg-deb -I "$deb" >"$SCRATCH/info" || e2e_fail "dpkg-deb -I failed"
+[[ "$(field Package)" == moxquest ]] || e2e_fail "package name $(field Package)"
+[[ "$(field Section)" == games ]] || e2e_fail "section $(field Section)"
+[[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || e2e_fail "architecture $(field Architecture)"
+[[ -n "$(field Maintainer)" && -n "$(field Description)" ]] || e2e_fail "no maintainer or description"
+depends=$(field Depends)
+echo "Depends: $depends"
+for needed in liballegro4.4 libc6 x11-utils; do
+    grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $needed: $depends"
+done
+grep -Eq '(^|, )liballegro4\.4 \(>= [^)]+\)' <<<"$depends" || e2e_fail "no version bound on Allegro: $depends"
+# Nothing the programs do not use: each dependency is the C/C++ runtime,
+# Allegro or xmessage's package.
+while read -r dep; do
+    name=${dep%% *}
+    [[ "$name" =~ ^(liballegro4\.4|libc6|libgcc-s1|libstdc\+\+6|x11-utils)$ ]] || e2e_fail "needless dependency $dep"
+done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//')
+
+# Files: every one in its place, owned by root, writable only by root, and
+# nothing outside /usr or written at run time.
+dpkg-deb -c "$deb" >"$SCRATCH/contents" || e2e_fail "dpkg-deb -c failed"
+paths=$(sed -E 's/^\S+ \S+ +\S+ \S+ \S+ //' "$SCRATCH/contents")
+has() { grep -qxF "./usr/$1" <<<"$paths" || e2e_fail "the package lacks /usr/$1"; }
+for f in games/moxquest games/moxedit lib/games/moxquest/moxquest lib/games/moxquest/moxedit lib/games/moxquest/user-folder; do
+    has "$f"
+    grep -qE "^-rwxr-xr-x root/root .* \./usr/$f\$" "$SCRATCH/contents" || e2e_fail "/usr/$f is not a root-owned program"
+done
+for f in d_player d_tiles d_build_tiles d_sounds d_backgrounds d_system d_portraits d_data patches; do
+    has "share/games/moxquest/data/$f.dat"
+done
+has "share/games/moxquest/data/levels/original levels/level1.map"
+has "share/games/moxquest/data/levels/original levels/credits.map"
+has "share/games/moxquest/data/levels/original levels/credits.nmv"
+grep -qE '^\./usr/share/games/moxquest/data/music/[^/]+\.mid$' <<<"$paths" || e2e_fail "the package has no music"
+for size in 16 32 48 64 128 256; do
+    has "share/icons/hicolor/${size}x${size}/apps/moxquest.png"
+    has "share/icons/hicolor/${size}x${size}/apps/moxedit.png"
+done
+has share/applications/moxquest.desktop
+has share/applications/moxedit.desktop
+has share/man/man6/moxquest.6.gz
+has share/man/man6/moxedit.6.gz
+! grep -vE '^\./(usr/.*)?$' <<<"$paths" | grep -q . || e2e_fail "files outside /usr: $(grep -vE '^\./(usr/.*)?$' <<<"$paths")"
+! grep -qE 'settings\.txt|/saves|/src/|\.keep$' <<<"$paths" || e2e_fail "the package holds files of a player's or sources"
+! grep -vqE '^\S+ root/root ' "$SCRATCH/contents" || e2e_fail "files not owned by root"
+! grep -qE '^\S{5}w|^\S{8}w' "$SCRATCH/contents" || e2e_fail "files writable by others than root"
+
+# Unpacked: the menu entries name the installed commands, the icons are the
+# size their folder says, and the manual pages format without a warning.
+dpkg-deb -x "$deb" "$SCRATCH/root" || e2e_fail "dpkg-deb -x failed"
+for p in moxquest moxedit; do
+    entry=$SCRATCH/root/usr/share/applications/$p.desktop
+    grep -qx "Exec=/usr/games/$p" "$entry" || e2e_fail "$p.desktop does not run /usr/games/$p"
+    grep -qx "Icon=$p" "$entry" || e2e_fail "$p.desktop names no icon $p"
+    if type -P desktop-file-validate >/dev/null; then
+        out=$(desktop-file-validate "$entry" 2>&1) && [[ -z "$out" ]] || e2e_fail "$p.desktop: $out"
+    fi
+    for size in 16 48 256; do
+        got=$(/usr/bin/convert "$SCRATCH/root/usr/share/icons/hicolor/${size}x${size}/apps/$p.png" -format '%wx%h' info:)
+        [[ "$got" == "${size}x${size}" ]] || e2e_fail "the ${size}px icon of $p is $got"
+    done
+    out=$(zcat "$SCRATCH/root/usr/share/man/man6/$p.6.gz" | groff -man -Tutf8 -ww -z 2>&1) && [[ -z "$out" ]] ||
+        e2e_fail "the manual page $p.6 has warnings: $out"
+    zcat "$SCRATCH/root/usr/share/man/man6/$p.6.gz" | grep -q '^\.SH FILES' || e2e_fail "$p.6 has no FILES section"
+done
+echo "PASS"
