@@ -52,14 +52,17 @@ check_player_files() {
 }
 
 # An update adds a level set and drops a tune; the next start links the new
-# set, forgets the tune and keeps everything of the player's as it was.
+# set, forgets the tune, points links into an old install at this one, and
+# keeps everything of the player's as it was.
 check_update_reaches_player() {
     local shared=$PREFIX/share/games/moxquest/data mine=$PLAYER_FOLDER/data tune
     tune=$(cd "$shared/music" && ls | head -n 1)
     [[ -L "$mine/music/$tune" ]] || e2e_fail "the tune $tune is not linked"
     # The player's own set, a map of theirs over a shipped one, their own
-    # link among the tunes and a saved game.
+    # link among the tunes, a saved game, and a link left by an install
+    # elsewhere.
     "${PLAYER_CMD[@]}" sh -c "mkdir -p '$mine/levels/my set' && printf 'a.map\nMine\n' >'$mine/levels/my set/my.nls' &&
+        ln -sfn /old/share/games/moxquest/data/d_tiles.dat '$mine/d_tiles.dat' &&
         rm '$mine/levels/original levels/level2.map' && echo mine >'$mine/levels/original levels/level2.map' &&
         ln -s /nowhere/tune.mid '$mine/music/own.mid' && echo saved >'$mine/saves/Save_000.nsv'" ||
         e2e_fail "could not add the player's own files"
@@ -80,6 +83,7 @@ check_update_reaches_player() {
     [[ -d "$mine/levels/bonus" && ! -L "$mine/levels/bonus" ]] || e2e_fail "the new set's folder is not a real folder"
     [[ ! -e "$mine/music/$tune" && ! -L "$mine/music/$tune" ]] || e2e_fail "the link to the removed tune stayed"
     [[ "$(readlink "$mine/music/own.mid")" == /nowhere/tune.mid ]] || e2e_fail "the player's own link was changed"
+    [[ "$(readlink "$mine/d_tiles.dat")" == "$shared/d_tiles.dat" ]] || e2e_fail "the link into an old install stayed"
     [[ "$(cd "$PLAYER_FOLDER" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)" == "$before" ]] ||
         e2e_fail "the update changed files of the player's"
 
