@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
+#include "level/key_latch.h"
 #include "level/level.h"
 #include "game/player/bound_keys.h"
 #include "game/player/player.h"
@@ -66,13 +67,9 @@ void refuse() { play_sound(SOUND_REFUSED); }
 
 void Player::handle_action_key()
 {
-    const bool pressed = bound_key_down(key_action);
     // In lesson 1 the action key does nothing at all.
-    if (!pressed || action_latch || walking || falling || tutorial_lesson == 1) {
-        if (!pressed) action_latch = 0;
-        return;
-    }
-    action_latch = -1;
+    const bool allowed = !walking && !falling && tutorial_lesson != 1;
+    if (!press_once(action_latch, bound_key_down(key_action), allowed)) return;
 
     const bool right = facing == 0;
     const int column = x / TILE_SIZE;
