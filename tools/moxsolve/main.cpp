@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "tools/moxsolve/solution_check.h"
@@ -97,7 +98,7 @@ void print_steps(const SolveReport &r)
     for (const SolutionStep &s : r.steps) {
         std::printf("  %4d  %-10s (%d, %d) facing %s, %d ticks", n++, move_name(s.move), s.cell_x, s.cell_y,
                     s.facing == 0 ? "right" : "left", s.ticks);
-        if (s.blocks_changed) std::printf(", %d cell%s changed", s.blocks_changed, s.blocks_changed == 1 ? "" : "s");
+        for (const auto &[x, y, code] : s.changes) std::printf(", (%d, %d) %s", x, y, cell_code_name(code).c_str());
         std::printf("\n");
     }
 }
@@ -163,7 +164,13 @@ int main(int argc, char **argv)
         return FAILED;
     }
 
-    const SolveReport r = solve_map(o.map_path, o.budget);
+    SolveReport r;
+    try {
+        r = solve_map(o.map_path, o.budget);
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "moxsolve: out of memory: lower --budget-states\n");
+        return FAILED;
+    }
     for (const std::string &w : r.warnings) std::fprintf(stderr, "moxsolve: warning: %s\n", w.c_str());
     if (r.outcome == SolveOutcome::bad_map) {
         std::fprintf(stderr, "moxsolve: %s\n", r.error.c_str());

@@ -395,11 +395,11 @@ bool load_for_search(const std::string &path, SolveReport &report)
     return true;
 }
 
-int count_changed(const Layer &a, const Layer &b)
+void list_changes(const Layer &before, const Layer &after, std::vector<std::array<int, 3>> &changes)
 {
-    int n = 0;
-    for (int i = 0; i < MAP_CELLS; i++) n += flat(a)[i] != flat(b)[i];
-    return n;
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++)
+            if (before[x][y] != after[x][y]) changes.push_back({x, y, after[x][y]});
 }
 
 // Plays the moves from the start without restoring anything, as the movie
@@ -421,7 +421,7 @@ bool record_solution(const std::vector<Move> &moves, const Player &rest_player, 
         step.cell_x = player.x / TILE_SIZE;
         step.cell_y = player.y / TILE_SIZE;
         step.facing = player.facing;
-        step.blocks_changed = count_changed(before, level.solid);
+        list_changes(before, level.solid, step.changes);
         report.steps.push_back(step);
         const bool last = i + 1 == moves.size();
         if (end != (last ? End::exit : End::rest)) {
@@ -579,4 +579,16 @@ std::string moves_summary(const std::vector<SolutionStep> &steps)
         i += run;
     }
     return out.empty() ? "none" : out;
+}
+
+std::string cell_code_name(int code)
+{
+    switch (code) {
+    case CELL_EMPTY: return "empty";
+    case CELL_UP_BLOCK: return "Up Block";
+    case CELL_STANDING_BLOCK: return "Standing Block";
+    case CELL_DOWN_BLOCK: return "Down Block";
+    case CELL_CRUMBLING: return "Crumbling Block";
+    default: return "code " + std::to_string(code);
+    }
 }

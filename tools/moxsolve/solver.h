@@ -20,6 +20,7 @@
 // search runs at a time; reset_play_state starts each search.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ struct SolutionStep {
     int ticks = 0;       // ticks this move takes in the movie
     int cell_x = 0, cell_y = 0;
     int facing = 0;
-    int blocks_changed = 0;  // solid cells that differ from before the move
+    std::vector<std::array<int, 3>> changes;  // solid cells the move changed: x, y, new code
 };
 
 struct SolveReport {
@@ -91,3 +92,6 @@ bool solution_movie(const SolveReport &report, MovieFields &out, std::string &er
 
 // The moves in short: runs of a move joined ("right x4, act below, ...").
 std::string moves_summary(const std::vector<SolutionStep> &steps);
+
+// What a cell code is called in the solver's reports ("Up Block", "empty").
+std::string cell_code_name(int code);
