@@ -37,7 +37,8 @@ void BM_SolveShippedLevel(benchmark::State &state, const std::string &name)
         state.counters["moves"] = static_cast<double>(r.steps.size());
     }
     state.counters["states"] = static_cast<double>(states);
-    state.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["states/s"] =
+        benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The whole set, one solve after the other: the figure to keep under 10 s.
@@ -55,7 +56,8 @@ void BM_SolveShippedSet(benchmark::State &state)
     }
     state.counters["levels"] = static_cast<double>(maps.size());
     state.counters["states"] = static_cast<double>(states);
-    state.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["states/s"] =
+        benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_SolveShippedSet)->Unit(benchmark::kMillisecond);
 

@@ -53,7 +53,8 @@ TEST(MoxsolveProgram, AnswersWithItsStatusAndWritesAMovieThatReachesTheExit)
     write_map(dir, "maps/gap.map", rows(".@...X..............\n###.################\n"));
     write_map(dir, "maps/boxed.map", rows("#.@.#........X......\n#!!!#...............\n"));
     // An exit in the sky: out of reach, but only millions of states prove it.
-    write_map(dir, "maps/sky.map", "...................X\n" + rows(".@..................\n####################\n").substr(21));
+    const std::string floor = rows(".@..................\n####################\n");
+    write_map(dir, "maps/sky.map", "...................X\n" + floor.substr(21));
     struct Case {
         const char *args;
         int status;

@@ -98,7 +98,11 @@ TEST_F(SolverTest, TheBudgetsStopTheSearchAndSaySo)
 {
     // An exit in the sky over an open floor: unreachable (blocks cannot be
     // stacked), but proving it takes millions of states.
-    const std::string map = crafted({"...................X", "", "", "", "", "", "", "", "", "", "", "", ".@", "####################"});
+    std::vector<std::string> rows(14, "");
+    rows[0] = "...................X";
+    rows[12] = ".@";
+    rows[13] = "####################";
+    const std::string map = crafted(rows);
     SolveBudget states;
     states.states = 2000;
     SolveReport r = solve(map, states);

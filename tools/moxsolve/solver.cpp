@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <queue>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <queue>
 
 #include "game/player/bound_keys.h"
 #include "game/player/player.h"
@@ -47,10 +47,11 @@ struct Motion {
 Motion motion_now()
 {
     const Player &p = player;
-    return {p.x,         p.y,          p.facing,         p.walking,           p.falling,       p.rising,
-            p.ducking,   p.looking_up, p.step_progress,  p.turn_counter,      p.fading,        p.fading_in,
-            p.fading_out, p.fade_ticks, p.fade_frame, p.teleporting, p.teleport_arriving, p.exit_reached,
-            p.level_done, p.input_enabled, p.crumble_armed, p.crumble_x, p.crumble_y, action_latch};
+    return {p.x,          p.y,          p.facing,        p.walking,        p.falling,
+            p.rising,     p.ducking,    p.looking_up,    p.step_progress,  p.turn_counter,
+            p.fading,     p.fading_in,  p.fading_out,    p.fade_ticks,     p.fade_frame,
+            p.teleporting, p.teleport_arriving, p.exit_reached, p.level_done, p.input_enabled,
+            p.crumble_armed, p.crumble_x, p.crumble_y,   action_latch};
 }
 
 // At rest every flag is down and input is on; only the place, the facing
@@ -263,7 +264,8 @@ private:
                 if (WRITTEN_CODES[k] == cells[i]) v = k;
             if (v == 0) {
                 error = "the rules wrote code " + std::to_string(cells[i]) + " into cell (" +
-                        std::to_string(i / MAP_H) + ", " + std::to_string(i % MAP_H) + "), which the solver cannot store";
+                        std::to_string(i / MAP_H) + ", " + std::to_string(i % MAP_H) +
+                        "), which the solver cannot store";
                 return false;
             }
             key[2 + i / CELLS_PER_WORD] |= v << (3 * (i % CELLS_PER_WORD));
@@ -338,7 +340,10 @@ bool fail_map(SolveReport &report, const std::string &error)
 
 std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-bool is_open_cell(int code) { return code == CELL_EMPTY || code == CELL_HORIZONTAL_TUNNEL || code == CELL_VERTICAL_TUNNEL; }
+bool is_open_cell(int code)
+{
+    return code == CELL_EMPTY || code == CELL_HORIZONTAL_TUNNEL || code == CELL_VERTICAL_TUNNEL;
+}
 
 // Checks that the map can be played and loads it as the game does, with the
 // movie start state applied on top. False (the report says why) otherwise.
@@ -363,10 +368,11 @@ bool load_for_search(const std::string &path, SolveReport &report)
     default: break;
     }
     report.map_name = map->name;
+    const std::string outside = " lies outside the 20 x 15 grid";
     if (!in_grid(map->exit_x, map->exit_y))
-        return fail_map(report, "the exit " + cell_text(map->exit_x, map->exit_y) + " lies outside the 20 x 15 grid");
+        return fail_map(report, "the exit " + cell_text(map->exit_x, map->exit_y) + outside);
     if (!in_grid(map->start_x, map->start_y))
-        return fail_map(report, "the start " + cell_text(map->start_x, map->start_y) + " lies outside the 20 x 15 grid");
+        return fail_map(report, "the start " + cell_text(map->start_x, map->start_y) + outside);
     const int start_code = map->solid[map->start_x][map->start_y];
     if (!is_open_cell(start_code))
         return fail_map(report, "the start " + cell_text(map->start_x, map->start_y) + " is inside a wall (cell code " +
@@ -532,6 +538,8 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
     }
     report.states = std::min(table.size(), budget.states);
     if (best_from < 0) return finish(stopped);
+    if (stopped != SolveOutcome::unreachable)
+        report.warnings.push_back("the budget ran out before this solution was shown to have the fewest moves");
 
     std::vector<Move> moves{best_move};
     for (int n = best_from; table.parent(n) >= 0; n = table.parent(n)) moves.push_back(table.move(n));
