@@ -12,15 +12,14 @@
 #include "level/level.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/script/text_box.h"
+#include "game/script/tutorial.h"
 
 namespace {
 
-// Steps of the subsystems still to come: the lesson scripts, the text box
-// and the credits. Each keeps its place in the order.
-void tutorial_script_step() {}
-void text_box_update() {}
+// Steps of the subsystems still to come: the credits. Each keeps its place
+// in the order.
 void credits_step() {}
-void text_box_draw(BITMAP *) {}
 void credits_draw(BITMAP *) {}
 
 // A restart reloads the map in the tick after Mox's vanish has ended. In the
@@ -32,14 +31,14 @@ bool mox_has_vanished_for_restart() { return level.restart_pending && !player.is
 
 void logic_update()
 {
-    if (tutorial_lesson >= 1 && tutorial_lesson <= 4) tutorial_script_step();
+    if (tutorial_lesson >= 1 && tutorial_lesson <= 4) run_tutorial_script();
     if (banner_active()) update_banner();
     handle_global_keys();
     player_step();
     play_movie_tick();
     music_check();
     level.update();
-    text_box_update();
+    text_box.update();
     credits_step();
 }
 
@@ -48,7 +47,7 @@ void compose_frame(BITMAP *target)
     clear_to_color(target, 0);
     level.draw(target);
     if (!mox_has_vanished_for_restart()) player.draw(target);
-    text_box_draw(target);
+    text_box.draw(target);
     if (credits_running) credits_draw(target);
     if (banner_active()) draw_banner(target);
 }
@@ -60,6 +59,8 @@ int main_loop_pass()
         logic_update();
         updates++;
     }
+    // Typing is the frame's one change of state: one character per drawn frame.
+    text_box.type_character();
     compose_frame(back_buffer);
     present_frame();
     return updates;

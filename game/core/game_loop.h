@@ -10,8 +10,8 @@ void logic_update();
 // One frame of play composed into the target (the back buffer).
 void compose_frame(BITMAP *target);
 
-// One pass of the main loop: every pending tick's logic, then one frame
-// composed and presented. Returns the number of logic updates run.
+// One pass of the main loop: every pending tick's logic, then the text box
+// types its next character, then one frame composed and presented. Returns the number of logic updates run.
 int main_loop_pass();
 
 // Passes for the rest of the run, each after waiting for a tick, so a frame

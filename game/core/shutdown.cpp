@@ -11,11 +11,13 @@
 #include "level/level.h"
 #include "level/level_sets.h"
 #include "game/player/player.h"
+#include "game/script/text_box.h"
 
 namespace {
 
+void destroy_text_box() { text_box.destroy(); }
+
 // Steps of the subsystems still to come keep their place in the order.
-void destroy_text_box() {}
 void empty_saved_game_list() {}
 void empty_start_level_list() {}
 

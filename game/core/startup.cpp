@@ -28,6 +28,7 @@
 #include "level/level_sets.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/script/text_box.h"
 
 namespace {
 
@@ -91,8 +92,9 @@ void prepare_level()
     level.clear();
 }
 
+void init_text_box() { text_box.init(); }
+
 // Steps of the subsystems still to come keep their place in the order.
-void init_text_box() {}
 void build_saved_game_list() {}
 
 // The window's close button quits as the main menu's Quit does. Allegro
@@ -113,6 +115,7 @@ void wire_subsystems()
 {
     set_fatal_shutdown(shutdown_after_failure);
     install_player_level_hooks();
+    text_box_showing = text_box_has_message;
 }
 
 void start_system()

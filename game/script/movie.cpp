@@ -71,7 +71,9 @@ void play_movie_tick()
     if (!key[KEY_F3]) movie_abort_latch = 0;
     if (!movie.movie_playing || player.is_fading()) return;
 
-    if (key[KEY_F3] && movie_abort_latch == 0) {
+    // A lesson's script depends on where its movie leaves Mox, and an aborted
+    // movie would leave him without his keys: lessons play theirs through.
+    if (key[KEY_F3] && movie_abort_latch == 0 && tutorial_lesson < 1) {
         movie_abort_latch = -1;
         stop_movie();
         return;

@@ -35,5 +35,6 @@ void stop_movie();
 
 // One tick of playback, after Player::update: restores the start state on the
 // first tick, then sets the five bound keys from the movie and calls
-// Player::handle_input. Waits while Mox fades; KEY_F3 stops playback.
+// Player::handle_input. Waits while Mox fades; KEY_F3 stops playback, except
+// during a lesson.
 void play_movie_tick();

@@ -5,6 +5,8 @@
 #include "game/core/game_state.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/script/text_box.h"
+#include "game/script/tutorial.h"
 #include "level/block_animation.h"
 
 void reset_play_state()
@@ -17,6 +19,8 @@ void reset_play_state()
     movie_abort_latch = 0;
     tutorial_lesson = -1;
     tutorial_step = 0;
+    reset_lesson_state();
+    text_box.reset();
     credits_running = 0;
     text_box_showing = no_text_box_message;
     movie_is_playing = no_movie_playing;

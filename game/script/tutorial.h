@@ -1,0 +1,23 @@
+// The tutorial lessons: four ordinary levels in "data/levels/tutorial/",
+// each played with a script of numbered steps that talks through the text
+// box, waits for what it asked, answers wrong keys and plays demonstration
+// movies. tutorial_lesson and tutorial_step (game_state.h) say where it is.
+#pragma once
+
+constexpr const char *TUTORIAL_DIR = "data/levels/tutorial/";
+constexpr int LESSON_COUNT = 4;
+
+// Starts lesson 1..4 (others are ignored), as the tutorial menu does: no
+// banner, the tutorial folder and the lesson's map current and loaded, step 1,
+// an empty text box. Mox faces right and has no step, teleport or exit under
+// way, since those survive a map load and a lesson cannot go on without.
+void start_lesson(int lesson);
+
+// One tick of the running lesson's script; the game loop calls it first in
+// every tick while tutorial_lesson is 1..4. A step number the script does not
+// have does nothing.
+void run_tutorial_script();
+
+// Forgets what a lesson step remembers between ticks (whether it holds Mox
+// still); part of resetting play.
+void reset_lesson_state();
