@@ -22,7 +22,7 @@ void reset_play_state()
     reset_lesson_state();
     text_box.reset();
     credits_running = 0;
-    text_box_showing = no_text_box_message;
+    text_box_showing = text_box_has_message;
     movie_is_playing = no_movie_playing;
     block_animations.clear();
     for (int k = 0; k < KEY_MAX; k++) key[k] = 0;

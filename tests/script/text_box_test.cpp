@@ -142,6 +142,17 @@ TEST_F(TextBoxTest, ClosesOnlyOnTheReleaseOfAFreshPress)
     }
 }
 
+// Text is read as UTF-8, where a lone byte above 127 is no character: such a
+// byte is typed as '?' rather than read past.
+TEST_F(TextBoxTest, ABytePast127IsTypedAsAQuestionMark)
+{
+    text_box.say("a\xe9", 0, 0, 0, -1);
+    ticks_until_index(1);
+    const int after_a = text_box.cursor_x;
+    ticks_until_index(2);
+    EXPECT_EQ(text_box.cursor_x - after_a, text_length(text_box.text_font, "?"));
+}
+
 TEST_F(TextBoxTest, ASayWhileAMessageIsOpenIsLost)
 {
     text_box.say("first", 0, 0, 0, 19);
