@@ -11,7 +11,8 @@ void logic_update();
 void compose_frame(BITMAP *target);
 
 // One pass of the main loop: every pending tick's logic, then the text box
-// types its next character, then one frame composed and presented. Returns the number of logic updates run.
+// types its next character, then one frame composed and presented. Returns
+// the number of logic updates run.
 int main_loop_pass();
 
 // Passes for the rest of the run, each after waiting for a tick, so a frame
