@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <cstdio>
 
+#include "level/atomic_file.h"
 #include "level/text_reader.h"
 
 int sound_volume = VOLUME_MAX;
@@ -21,8 +22,7 @@ void read_settings(const char *path)
 
 bool write_settings(const char *path)
 {
-    FILE *out = std::fopen(path, "wb");
-    if (!out) return false;
-    const bool written = std::fprintf(out, "%d\n%d\n%d", sound_volume, music_volume, windowed) > 0;
-    return std::fclose(out) == 0 && written;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d\n%d\n%d", sound_volume, music_volume, windowed);
+    return write_file_whole(path, text);
 }

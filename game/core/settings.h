@@ -16,5 +16,6 @@ extern int windowed;      // 0 full screen, 1 windowed
 // means windowed.
 void read_settings(const char *path);
 
-// Replaces the file with the current settings. Returns false on failure.
+// Replaces the file with the current settings, whole or not at all (a failed
+// write leaves the previous file as it was). Returns false on failure.
 bool write_settings(const char *path);
