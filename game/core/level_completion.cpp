@@ -53,11 +53,15 @@ void reload_after_fall()
 void complete_level()
 {
     if (tutorial_lesson >= 1) {
+        // A movie left running would hold its keys down under the menu.
+        stop_movie();
         play_screens.main_menu();
     } else {
         play_screens.stats_screen();
         player.clear_level_stats();
         if (std::strcmp(level.file_name, CREDITS_MAP) == 0) {
+            stop_movie();
+            credits_running = 0;
             game_in_progress = 0;
             play_screens.main_menu();
         } else if (std::strcmp(level.next_map, END_OF_CHAIN) != 0) {

@@ -12,14 +12,15 @@
 #include "level/level_sets.h"
 #include "game/player/player.h"
 #include "game/script/text_box.h"
+#include "game/menu/saved_games.h"
+#include "game/menu/start_level.h"
 
 namespace {
 
 void destroy_text_box() { text_box.destroy(); }
 
-// Steps of the subsystems still to come keep their place in the order.
-void empty_saved_game_list() {}
-void empty_start_level_list() {}
+void empty_saved_game_list() { saved_games.clear(); }
+void empty_start_level_list() { start_levels.clear(); }
 
 } // namespace
 

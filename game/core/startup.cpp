@@ -13,7 +13,9 @@
 #include "game/core/game_state.h"
 #include "game/core/level_view.h"
 #include "game/core/music.h"
+#include "game/core/options_menu.h"
 #include "game/core/play_screens.h"
+#include "game/core/screen_mode.h"
 #include "game/core/settings.h"
 #include "game/core/shutdown.h"
 #include "game/core/star_field.h"
@@ -29,10 +31,11 @@
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/script/text_box.h"
+#include "game/menu/menu_hooks.h"
+#include "game/menu/saved_games.h"
 
 namespace {
 
-constexpr const char *WINDOW_TITLE = "Mox's Somnara";
 constexpr const char *MUSIC_PATTERN = "data/music/*.mid";
 
 void start_allegro()
@@ -45,7 +48,7 @@ void start_allegro()
     install_timer();
 }
 
-void set_title() { set_window_title(WINDOW_TITLE); }
+void set_title() { set_window_title(GAME_WINDOW_TITLE); }
 
 void choose_colour_depth() { set_color_depth(16); }
 
@@ -63,10 +66,7 @@ void start_sound()
 // 640x480 at 16 bits, else 15; without either the game cannot run at all.
 void set_graphics_mode()
 {
-    const int driver = windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-    if (set_gfx_mode(driver, 640, 480, 0, 0) == 0) return;
-    set_color_depth(15);
-    if (set_gfx_mode(driver, 640, 480, 0, 0) == 0) return;
+    if (set_game_graphics_mode(windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("Sorry. You need at least a \n 15bit or 16bit grahpics card");
     std::exit(1);
@@ -94,8 +94,7 @@ void prepare_level()
 
 void init_text_box() { text_box.init(); }
 
-// Steps of the subsystems still to come keep their place in the order.
-void build_saved_game_list() {}
+void build_saved_game_list() { list_saved_games(); }
 
 // The window's close button quits as the main menu's Quit does. Allegro
 // calls this on its own thread, so it only asks; the loops act on it.
@@ -116,6 +115,10 @@ void wire_subsystems()
     set_fatal_shutdown(shutdown_after_failure);
     install_player_level_hooks();
     text_box_showing = text_box_has_message;
+    // The story introduction is still to come: menu_hooks keeps its
+    // placeholder there.
+    menu_hooks.options_menu = options_menu;
+    menu_hooks.quit = quit_game;
 }
 
 void start_system()

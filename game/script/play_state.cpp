@@ -23,6 +23,9 @@ void reset_play_state()
     text_box.reset();
     credits_running = 0;
     text_box_showing = text_box_has_message;
+    game_in_progress = 0;
+    esc_latch = 0;
+    confirm_latch = 0;
     movie_is_playing = no_movie_playing;
     block_animations.clear();
     for (int k = 0; k < KEY_MAX; k++) key[k] = 0;

@@ -191,12 +191,21 @@ TEST_F(PlayLoopTest, F1SavesOneScreenshotPerPress)
 }
 
 // After the last map of the set the credits level plays its movie; its exit
-// leads back to the first map, with the movie stopped and no key left down.
-TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelBackToTheStart)
+// opens the main menu with the game over, the movie stopped and none of its
+// keys left down for the menu to read.
+int movie_at_menu = -1, key_at_menu = -1, credits_at_menu = -1, game_at_menu = -1;
+
+TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelToTheMainMenu)
 {
     ASSERT_TRUE(mox::test::load_game_data());
     compute_block_strip_frames();
-    play_screens.main_menu = default_play_screens().main_menu;
+    play_screens.main_menu = [] {
+        menu_openings++;
+        movie_at_menu = movie.movie_playing;
+        key_at_menu = key[player.key_right];
+        credits_at_menu = credits_running;
+        game_at_menu = game_in_progress;
+    };
     game_in_progress = -1;
     level.load("level2.map");
     run_ticks(60);
@@ -212,12 +221,12 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelBackToTheStart)
     EXPECT_NE(credits_running, 0);
     EXPECT_NE(movie.movie_playing, 0) << "the credits movie drives Mox";
 
-    for (int i = 0; i < 2000 && std::string(level.file_name) != "level1.map"; i++) logic_update();
-    EXPECT_STREQ(level.file_name, "level1.map");
-    EXPECT_EQ(movie.movie_playing, 0);
-    EXPECT_EQ(credits_running, 0);
-    EXPECT_EQ(game_in_progress, 0);
-    EXPECT_EQ(key[player.key_right], 0);
+    for (int i = 0; i < 2000 && menu_openings == 0; i++) logic_update();
+    EXPECT_EQ(menu_openings, 1);
+    EXPECT_EQ(movie_at_menu, 0);
+    EXPECT_EQ(key_at_menu, 0);
+    EXPECT_EQ(credits_at_menu, 0);
+    EXPECT_EQ(game_at_menu, 0);
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+#include "game/core/key_config.h"
+
+#include <allegro.h>
+
+#include "game/core/audio.h"
+#include "game/core/game_state.h"
+#include "game/core/key_name.h"
+#include "game/menu/key_bindings.h"
+#include "game/menu/run_screen.h"
+#include "game/menu/title_backdrop.h"
+#include "level/data_index.h"
+#include "level/datafiles.h"
+#include "level/key_latch.h"
+
+namespace {
+
+constexpr int ITEMS = KEY_CONFIG_DONE + 1;
+constexpr int LAST_SCANNED = 90;   // KEY_DEL_PAD: the keypad Enter cannot be bound
+constexpr int LAST_CLEARED = 118;
+constexpr int ENTRIES_Y = 180;
+
+bool never_bound(int scancode) { return scancode >= KEY_F1 && scancode <= KEY_ESC; }
+
+bool bound_elsewhere(int scancode, int item)
+{
+    for (int i = 0; i < KEY_BINDING_COUNT; i++)
+        if (i != item && key_binding(i) == scancode) return true;
+    return false;
+}
+
+} // namespace
+
+void KeyConfig::open()
+{
+    item = 0;
+    waiting_ = 0;
+    up_latch_ = down_latch_ = 0;
+}
+
+// The first key down is taken, once Enter (which started the wait) has been
+// let go; ESC held gives up.
+void KeyConfig::take_key()
+{
+    for (int scancode = 1; scancode <= LAST_SCANNED; scancode++) {
+        if (!key[KEY_ENTER]) confirm_latch = 0;
+        if (key[KEY_ESC]) {
+            waiting_ = 0;
+            return;
+        }
+        if (!key[scancode] || never_bound(scancode) || confirm_latch) continue;
+        if (bound_elsewhere(scancode, item))
+            play_sound(SOUND_REFUSED);
+        else
+            key_binding(item) = scancode;
+        for (int k = 1; k <= LAST_CLEARED; k++) key[k] = 0;
+        waiting_ = 0;
+        return;
+    }
+}
+
+bool KeyConfig::step()
+{
+    bool done = false;
+    if (waiting_) {
+        take_key();
+    } else {
+        if (press_once(up_latch_, key[KEY_UP] != 0)) {
+            play_sound(SOUND_MENU_CURSOR);
+            item = (item + ITEMS - 1) % ITEMS;
+        }
+        if (press_once(down_latch_, key[KEY_DOWN] != 0)) {
+            play_sound(SOUND_MENU_CURSOR);
+            item = (item + 1) % ITEMS;
+        }
+        if (press_once(confirm_latch, key[KEY_ENTER] != 0)) {
+            play_sound(SOUND_MENU_SELECT);
+            if (item == KEY_CONFIG_DONE)
+                done = true;
+            else
+                waiting_ = -1;
+        }
+    }
+    title_backdrop.step();
+    return done;
+}
+
+void KeyConfig::draw(BITMAP *target) const
+{
+    TitleLook look;
+    look.heading = SYS_KEYS_HEADING;
+    look.heading_x = 0;
+    look.heading_y = 100;
+    look.entries = SYS_KEYS_ENTRIES;
+    look.entries_x = 100;
+    look.entries_y = ENTRIES_Y;
+    look.cursor_x = 68;
+    look.cursor_y = ENTRIES_Y + 32 * item;
+    title_backdrop.draw(target, look);
+    FONT *f = data_font(system_data, SYS_FONT_KEYS);
+    if (!f) f = font;
+    for (int i = 0; i < KEY_BINDING_COUNT; i++)
+        textprintf_ex(target, f, 200, ENTRIES_Y + 32 * i, makecol(0, 0, 0), -1, "%s", key_name(key_binding(i), true));
+}
+
+void key_config()
+{
+    KeyConfig shown;
+    shown.open();
+    run_screen(shown);
+}

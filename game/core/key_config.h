@@ -1,0 +1,28 @@
+// The key configuration: the eight gameplay keys, each bound by pressing the
+// new key. A key another action has is refused; ESC and the F-keys are never
+// bound.
+#pragma once
+
+struct BITMAP;
+
+constexpr int KEY_CONFIG_DONE = 8;  // the item after the eight bindings
+
+class KeyConfig {
+public:
+    void open();
+    bool step();
+    void draw(BITMAP *target) const;
+    bool act() { return true; }
+    bool waiting() const { return waiting_ != 0; }
+
+    int item = 0;
+
+private:
+    void take_key();
+
+    int waiting_ = 0;  // flag: the next key pressed becomes the binding
+    int up_latch_ = 0, down_latch_ = 0;
+};
+
+// Modal; opened from the options menu.
+void key_config();

@@ -1,0 +1,229 @@
+#include "game/menu/save_screens.h"
+
+#include <allegro.h>
+#include <string>
+
+#include "game/core/audio.h"
+#include "game/core/banner.h"
+#include "game/core/game_state.h"
+#include "game/menu/run_screen.h"
+#include "game/menu/saved_games.h"
+#include "game/menu/start_level.h"
+#include "game/player/player.h"
+#include "level/current_set.h"
+#include "level/data_index.h"
+#include "level/level.h"
+
+namespace {
+
+constexpr const char *SUBTITLE_SAVE = "Save To Which Slot?";
+constexpr const char *SUBTITLE_LOAD = "Load From Which Slot?";
+constexpr const char *SUBTITLE_ERASE = "Erase Which Slot?";
+constexpr const char *NEW_SAVE = "New Save";
+constexpr const char *NO_SAVED_GAMES = "No Saved Games";
+
+std::vector<ListEntry> saved_game_entries()
+{
+    std::vector<ListEntry> entries;
+    for (size_t i = 0; i < saved_games.size(); i++)
+        entries.push_back({std::to_string(i + 1) + ": " + saved_games[i].map_title,
+                           std::string("Level Set: ") + saved_games[i].set_name});
+    return entries;
+}
+
+void relist(ListWindow &list)
+{
+    list_saved_games();
+    list.rebuild(saved_game_entries());
+}
+
+} // namespace
+
+// ---- Save Game ----
+
+void SaveScreen::open()
+{
+    list_saved_games();
+    enter_latch_ = 0;
+    confirm.reset();
+    list.open(saved_game_entries(), NEW_SAVE, NEW_SAVE, true, &enter_latch_, ListEscape::through_latch);
+    pending_ = Pending::none;
+}
+
+bool SaveScreen::step()
+{
+    pending_ = Pending::none;
+    if (confirm.is_open()) {
+        const ConfirmAnswer answer = confirm.step();
+        if (answer == ConfirmAnswer::yes) {
+            play_sound(SOUND_MENU_SELECT);
+            pending_ = Pending::overwrite;
+        }
+    } else {
+        const ListChoice choice = list.step_keys();
+        if (choice.result == ListResult::cancelled) {
+            pending_ = Pending::close;
+        } else if (choice.result == ListResult::chosen) {
+            play_sound(SOUND_MENU_SELECT);
+            chosen_ = choice.index;
+            if (chosen_ < list.count())
+                confirm.open();
+            else
+                pending_ = Pending::new_save;
+        }
+    }
+    list.step_rest();
+    return pending_ != Pending::none;
+}
+
+void SaveScreen::draw(BITMAP *target) const
+{
+    list.draw(target, "Save Game", SUBTITLE_SAVE, confirm.is_open() ? &confirm : nullptr);
+}
+
+bool SaveScreen::act()
+{
+    switch (pending_) {
+    case Pending::new_save: save_game(new_save_path().c_str()); break;
+    case Pending::overwrite:
+        if (chosen_ < static_cast<int>(saved_games.size())) save_game(saved_games[chosen_].path);
+        break;
+    case Pending::close: return true;
+    case Pending::none: return false;
+    }
+    relist(list);
+    return false;
+}
+
+void run_save_screen()
+{
+    SaveScreen shown;
+    shown.open();
+    run_screen(shown);
+}
+
+// ---- Load Game ----
+
+void LoadScreen::open()
+{
+    list_saved_games();
+    list.open(saved_game_entries(), "", NO_SAVED_GAMES, true, &confirm_latch, ListEscape::through_latch);
+    pending_ = Pending::none;
+    loaded_ = false;
+}
+
+bool LoadScreen::step()
+{
+    pending_ = Pending::none;
+    const ListChoice choice = list.step();
+    if (choice.result == ListResult::cancelled) {
+        pending_ = Pending::close;
+    } else if (choice.result == ListResult::chosen) {
+        confirm_latch = -1;
+        if (list.count() == 0) {
+            pending_ = Pending::close;
+        } else {
+            play_sound(SOUND_MENU_SELECT);
+            chosen_ = choice.index;
+            pending_ = Pending::load;
+        }
+    }
+    return pending_ != Pending::none;
+}
+
+void LoadScreen::draw(BITMAP *target) const { list.draw(target, "Load Game", SUBTITLE_LOAD); }
+
+bool LoadScreen::act()
+{
+    if (pending_ == Pending::close) return true;
+    if (pending_ != Pending::load) return false;
+    // A saved game that cannot be read has said why; the list stays.
+    if (!load_saved_game(saved_games[chosen_].path)) return false;
+    build_start_levels(level.next_map);
+    switch (run_start_level_window()) {
+    case StartLevelResult::chosen:
+        player.start_appear();
+        start_banner();
+        loaded_ = true;
+        return true;
+    case StartLevelResult::set_missing:
+        make_default_set_current(true);
+        game_in_progress = 0;
+        confirm_latch = -1;
+        return true;
+    case StartLevelResult::cancelled: break;
+    }
+    return false;
+}
+
+bool run_load_screen()
+{
+    LoadScreen shown;
+    shown.open();
+    run_screen(shown);
+    return shown.loaded();
+}
+
+// ---- Erase Saved Game ----
+
+void EraseScreen::open()
+{
+    list_saved_games();
+    confirm.reset();
+    list.open(saved_game_entries(), "", NO_SAVED_GAMES, true, &confirm_latch, ListEscape::key_alone);
+    pending_ = Pending::none;
+}
+
+bool EraseScreen::step()
+{
+    pending_ = Pending::none;
+    if (confirm.is_open()) {
+        const ConfirmAnswer answer = confirm.step();
+        if (answer == ConfirmAnswer::yes) {
+            play_sound(SOUND_MENU_SELECT);
+            pending_ = Pending::erase;
+        }
+    } else {
+        const ListChoice choice = list.step_keys();
+        if (choice.result == ListResult::cancelled) {
+            pending_ = Pending::close;
+        } else if (choice.result == ListResult::chosen) {
+            confirm_latch = -1;
+            chosen_ = choice.index;
+            if (list.count() > 0)
+                confirm.open();
+            else
+                pending_ = Pending::close;
+        }
+    }
+    list.step_rest();
+    return pending_ != Pending::none;
+}
+
+void EraseScreen::draw(BITMAP *target) const
+{
+    list.draw(target, "Erase Saved Game", SUBTITLE_ERASE, confirm.is_open() ? &confirm : nullptr);
+}
+
+bool EraseScreen::act()
+{
+    if (pending_ == Pending::close) return true;
+    if (pending_ != Pending::erase || chosen_ >= static_cast<int>(saved_games.size())) return false;
+    delete_file(saved_games[chosen_].path);
+    // The cursor stays on the list: on the entry that is now last.
+    if (chosen_ == static_cast<int>(saved_games.size()) - 1) {
+        if (list.top > 0)
+            list.top--;
+        else if (list.row > 0)
+            list.row--;
+    }
+    relist(list);
+    return false;
+}
+
+void run_erase_screen()
+{
+    EraseScreen shown;
+    shown.open();
+    run_screen(shown);
+}

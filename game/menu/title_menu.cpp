@@ -1,0 +1,169 @@
+#include "game/menu/title_menu.h"
+
+#include <allegro.h>
+#include <cstring>
+
+#include "game/core/audio.h"
+#include "game/core/banner.h"
+#include "game/core/game_state.h"
+#include "game/menu/leave_play.h"
+#include "game/menu/menu_hooks.h"
+#include "game/menu/run_screen.h"
+#include "game/menu/save_screens.h"
+#include "game/menu/title_backdrop.h"
+#include "game/menu/tutorial_menu.h"
+#include "game/player/bound_keys.h"
+#include "game/player/player.h"
+#include "game/script/text_box.h"
+#include "level/current_set.h"
+#include "level/data_index.h"
+#include "level/key_latch.h"
+#include "level/level.h"
+#include "level/ticks.h"
+
+namespace {
+
+constexpr int ENTRY_COUNT = 6;
+
+// The Load Game screen draws the level background behind its list.
+bool load_sequence()
+{
+    level.background = 1;
+    level.scroll_vx = 1;
+    const bool loaded = run_load_screen();
+    tutorial_lesson = -1;
+    text_box.reset();
+    if (loaded) {
+        leave_play();
+        game_in_progress = -1;
+        return true;
+    }
+    make_default_set_current(true);
+    game_in_progress = 0;
+    return false;
+}
+
+} // namespace
+
+void start_new_game()
+{
+    leave_play();
+    text_box.reset();
+    player.stats = GameStats();
+    menu_hooks.intro_scene();
+    if (std::strcmp(level_dir, DEFAULT_LEVEL_DIR) != 0 && tutorial_lesson <= 0) {
+        level.load(first_map);
+    } else {
+        tutorial_lesson = -1;
+        tutorial_step = 0;
+        make_default_set_current(true);
+        level.load(first_map);
+    }
+    start_banner();
+    player.walking = 0;
+    player.step_progress = 0;
+    game_in_progress = -1;
+}
+
+int MainMenu::first_entry() const { return game_in_progress ? MENU_NEW_GAME : MENU_RESUME; }
+
+void MainMenu::open()
+{
+    selection = first_entry();
+    confirm.reset();
+    up_latch_ = down_latch_ = 0;
+    pending_ = Pending::none;
+}
+
+void MainMenu::choose()
+{
+    switch (selection) {
+    case MENU_QUIT: pending_ = Pending::quit; break;
+    case MENU_NEW_GAME: pending_ = Pending::new_game; break;
+    case MENU_RESUME: pending_ = game_in_progress ? Pending::resume : Pending::new_game; break;
+    case MENU_LOAD:
+        if (game_in_progress)
+            confirm.open();
+        else
+            pending_ = Pending::load;
+        break;
+    case MENU_TUTORIALS:
+        if (game_in_progress)
+            confirm.open();
+        else
+            pending_ = Pending::tutorials;
+        break;
+    case MENU_OPTIONS: pending_ = Pending::options; break;
+    }
+}
+
+bool MainMenu::step()
+{
+    pending_ = Pending::none;
+    if (confirm.is_open()) {
+        if (confirm.step() == ConfirmAnswer::yes)
+            pending_ = selection == MENU_LOAD ? Pending::load : Pending::tutorials_confirmed;
+    } else {
+        const int first = first_entry();
+        if (press_once(up_latch_, key[KEY_UP] != 0)) {
+            play_sound(SOUND_MENU_CURSOR);
+            selection = selection <= first ? ENTRY_COUNT - 1 : selection - 1;
+        }
+        if (press_once(down_latch_, key[KEY_DOWN] != 0)) {
+            play_sound(SOUND_MENU_CURSOR);
+            selection = selection >= ENTRY_COUNT - 1 ? first : selection + 1;
+        }
+        if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
+            play_sound(SOUND_MENU_SELECT);
+            choose();
+        }
+    }
+    title_backdrop.step();
+    return pending_ != Pending::none;
+}
+
+void MainMenu::draw(BITMAP *target) const
+{
+    TitleLook look;
+    look.entries = game_in_progress ? SYS_MENU_ENTRIES_IN_GAME : SYS_MENU_ENTRIES;
+    look.entries_x = 100;
+    look.entries_y = game_in_progress ? 168 : 200;
+    look.cursor_x = 68;
+    look.cursor_y = 168 + 32 * selection;
+    title_backdrop.draw(target, look);
+    if (confirm.is_open()) confirm.draw(target);
+}
+
+bool MainMenu::act()
+{
+    switch (pending_) {
+    case Pending::none: return false;
+    case Pending::quit: menu_hooks.quit(); return false;
+    case Pending::new_game: start_new_game(); return true;
+    case Pending::resume:
+        // The press that resumed must not also act in the game.
+        set_bound_key(player.key_action, false);
+        return true;
+    case Pending::load: return load_sequence();
+    case Pending::tutorials: return run_tutorial_menu();
+    case Pending::tutorials_confirmed: {
+        const bool started = run_tutorial_menu();
+        game_in_progress = 0;
+        return started;
+    }
+    case Pending::options:
+        menu_hooks.options_menu();
+        drop_ticks();
+        // A level set chosen there ends the game in progress.
+        if (selection < first_entry()) selection = first_entry();
+        return false;
+    }
+    return false;
+}
+
+void run_main_menu()
+{
+    MainMenu menu;
+    menu.open();
+    run_screen(menu);
+}

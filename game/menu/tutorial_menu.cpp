@@ -1,0 +1,87 @@
+#include "game/menu/tutorial_menu.h"
+
+#include <allegro.h>
+#include <cstdio>
+
+#include "game/core/audio.h"
+#include "game/core/banner.h"
+#include "game/core/game_state.h"
+#include "game/menu/leave_play.h"
+#include "game/menu/run_screen.h"
+#include "game/menu/title_backdrop.h"
+#include "game/player/bound_keys.h"
+#include "game/player/player.h"
+#include "game/script/text_box.h"
+#include "level/current_set.h"
+#include "level/data_index.h"
+#include "level/key_latch.h"
+#include "level/level.h"
+#include "level/text_reader.h"
+
+namespace {
+constexpr int BACK = 4;
+}
+
+void start_lesson(int n)
+{
+    leave_play();
+    banner.active = 0;
+    copy_text(level_dir, sizeof level_dir, TUTORIAL_LEVEL_DIR);
+    std::snprintf(first_map, sizeof first_map, "lesson%d.map", n);
+    tutorial_lesson = n;
+    tutorial_step = 1;
+    level.load(first_map);
+    text_box.reset();
+}
+
+void TutorialMenu::open()
+{
+    selection = 0;
+    up_latch_ = down_latch_ = 0;
+    started_ = false;
+}
+
+bool TutorialMenu::step()
+{
+    bool done = false;
+    if (press_once(up_latch_, key[KEY_UP] != 0)) {
+        play_sound(SOUND_MENU_CURSOR);
+        selection = (selection + TUTORIAL_ENTRIES - 1) % TUTORIAL_ENTRIES;
+    }
+    if (press_once(down_latch_, key[KEY_DOWN] != 0)) {
+        play_sound(SOUND_MENU_CURSOR);
+        selection = (selection + 1) % TUTORIAL_ENTRIES;
+    }
+    if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
+        play_sound(SOUND_MENU_SELECT);
+        if (selection != BACK) {
+            start_lesson(selection + 1);
+            started_ = true;
+        }
+        done = true;
+    }
+    title_backdrop.step();
+    return done;
+}
+
+void TutorialMenu::draw(BITMAP *target) const
+{
+    TitleLook look;
+    look.heading = SYS_TUTORIAL_HEADING;
+    look.heading_x = 0;
+    look.heading_y = 120;
+    look.entries = SYS_TUTORIAL_ENTRIES;
+    look.entries_x = 100;
+    look.entries_y = 200;
+    look.cursor_x = 68;
+    look.cursor_y = 200 + 32 * selection;
+    title_backdrop.draw(target, look);
+}
+
+bool run_tutorial_menu()
+{
+    TutorialMenu menu;
+    menu.open();
+    run_screen(menu);
+    return menu.lesson_started();
+}
