@@ -14,6 +14,8 @@
 #                             on PATH; sets PROGRAM_PID, output in $SCRATCH/stdout, stderr
 #   e2e_find_window TITLE     waits (20 s) for the window named exactly TITLE; sets WINDOW
 #   e2e_hold_key KEY [MS]     holds KEY for MS milliseconds (at least 50, default 100)
+#   e2e_keys KEY...           holds each KEY in turn (100 ms each, 100 ms apart)
+#   e2e_new_game              on the title screen, starts a new game (the first entry)
 #   e2e_click X Y [BUTTON]    clicks at (X, Y) inside WINDOW (default button 1)
 #   e2e_wait_for_file PATH [SECONDS]
 #                             waits until PATH exists and is no longer growing (default 15 s)
@@ -146,6 +148,20 @@ e2e_hold_key() {
     xdotool keydown --window "$WINDOW" "$1"
     sleep "$(awk -v ms="$ms" 'BEGIN { print ms / 1000 }')"
     xdotool keyup --window "$WINDOW" "$1"
+}
+
+e2e_keys() {
+    local k
+    for k in "$@"; do
+        e2e_hold_key "$k"
+        sleep 0.1
+    done
+}
+
+# The title screen opens on the new game entry; Return starts it.
+e2e_new_game() {
+    sleep 0.5
+    e2e_hold_key Return
 }
 
 # The program polls the mouse once per tick: the pointer rests and the button

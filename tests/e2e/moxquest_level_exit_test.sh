@@ -59,6 +59,7 @@ MAP
 
 e2e_start_program moxquest
 e2e_find_window "Mox's Somnara"
+e2e_new_game
 sleep 1.5                 # Mox appears (42 ticks)
 e2e_hold_key Right 1200   # three cells take 48 ticks; the exit stops him
 sleep 2.5                 # he vanishes (42 ticks), the next map loads, he appears

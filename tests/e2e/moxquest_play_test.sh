@@ -1,7 +1,7 @@
 #!/bin/bash
-# moxquest end to end: the window opens on a level, F1 saves a 640x480
-# screenshot that shows the map's cells, and the restart key brings Mox back
-# to his start cell.
+# moxquest end to end: a new game from the title screen opens a level, F1
+# saves a 640x480 screenshot that shows the map's cells, and the restart key
+# brings Mox back to his start cell.
 source "$(dirname "$0")/e2e_lib.sh"
 
 # A fixture map over the star field (mostly black): ground in row 11, a row
@@ -35,6 +35,7 @@ e2e_make_scratch
 write_fixture_map
 e2e_start_program moxquest
 e2e_find_window "Mox's Somnara"
+e2e_new_game
 
 # Let Mox appear (42 ticks) before anything is pressed.
 sleep 1.5

@@ -22,9 +22,11 @@ expect_clean_end() {
 
 for round in 1 2 3 4 5 6; do
     start_game
-    # A random moment of play, some of it with Mox walking.
+    # A random moment of the title screen or of play, some of it with Mox
+    # walking.
     sleep "0.$((RANDOM % 9 + 1))"
     if ((round % 2)); then
+        e2e_new_game
         xdotool keydown --window "$WINDOW" Right
         sleep "0.$((RANDOM % 5 + 1))"
     fi
