@@ -58,7 +58,6 @@ void OptionsMenu::open()
 
 bool OptionsMenu::step()
 {
-    pending_ = false;
     if (press_once(up_latch_, key[KEY_UP] != 0)) {
         play_sound(SOUND_MENU_CURSOR);
         item = (item + OPTIONS_ITEMS - 1) % OPTIONS_ITEMS;
@@ -77,7 +76,7 @@ bool OptionsMenu::step()
     }
     if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
         play_sound(SOUND_MENU_SELECT);
-        pending_ = item >= OPTION_SCREEN_MODE;
+        if (item >= OPTION_SCREEN_MODE) pending_ = true;
     }
     title_backdrop.step();
     return pending_;
@@ -104,6 +103,7 @@ void OptionsMenu::draw(BITMAP *target) const
 bool OptionsMenu::act()
 {
     if (!pending_) return false;
+    pending_ = false;
     switch (item) {
     case OPTION_SCREEN_MODE: toggle_screen_mode(); break;
     case OPTION_KEYS: key_config(); break;

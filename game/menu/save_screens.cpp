@@ -52,7 +52,6 @@ void SaveScreen::open()
 
 bool SaveScreen::step()
 {
-    pending_ = Pending::none;
     if (confirm.is_open()) {
         const ConfirmAnswer answer = confirm.step();
         if (answer == ConfirmAnswer::yes) {
@@ -83,7 +82,9 @@ void SaveScreen::draw(BITMAP *target) const
 
 bool SaveScreen::act()
 {
-    switch (pending_) {
+    const Pending pending = pending_;
+    pending_ = Pending::none;
+    switch (pending) {
     case Pending::new_save: save_game(new_save_path().c_str()); break;
     case Pending::overwrite:
         if (chosen_ < static_cast<int>(saved_games.size())) save_game(saved_games[chosen_].path);
@@ -114,7 +115,6 @@ void LoadScreen::open()
 
 bool LoadScreen::step()
 {
-    pending_ = Pending::none;
     const ListChoice choice = list.step();
     if (choice.result == ListResult::cancelled) {
         pending_ = Pending::close;
@@ -135,8 +135,10 @@ void LoadScreen::draw(BITMAP *target) const { list.draw(target, "Load Game", SUB
 
 bool LoadScreen::act()
 {
-    if (pending_ == Pending::close) return true;
-    if (pending_ != Pending::load) return false;
+    const Pending pending = pending_;
+    pending_ = Pending::none;
+    if (pending == Pending::close) return true;
+    if (pending != Pending::load) return false;
     // A saved game that cannot be read has said why; the list stays.
     if (!load_saved_game(saved_games[chosen_].path)) return false;
     build_start_levels(level.next_map);
@@ -176,7 +178,6 @@ void EraseScreen::open()
 
 bool EraseScreen::step()
 {
-    pending_ = Pending::none;
     if (confirm.is_open()) {
         const ConfirmAnswer answer = confirm.step();
         if (answer == ConfirmAnswer::yes) {
@@ -207,8 +208,10 @@ void EraseScreen::draw(BITMAP *target) const
 
 bool EraseScreen::act()
 {
-    if (pending_ == Pending::close) return true;
-    if (pending_ != Pending::erase || chosen_ >= static_cast<int>(saved_games.size())) return false;
+    const Pending pending = pending_;
+    pending_ = Pending::none;
+    if (pending == Pending::close) return true;
+    if (pending != Pending::erase || chosen_ >= static_cast<int>(saved_games.size())) return false;
     delete_file(saved_games[chosen_].path);
     // The cursor stays on the list: on the entry that is now last.
     if (chosen_ == static_cast<int>(saved_games.size()) - 1) {

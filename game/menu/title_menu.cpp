@@ -99,7 +99,6 @@ void MainMenu::choose()
 
 bool MainMenu::step()
 {
-    pending_ = Pending::none;
     if (confirm.is_open()) {
         if (confirm.step() == ConfirmAnswer::yes)
             pending_ = selection == MENU_LOAD ? Pending::load : Pending::tutorials_confirmed;
@@ -136,7 +135,9 @@ void MainMenu::draw(BITMAP *target) const
 
 bool MainMenu::act()
 {
-    switch (pending_) {
+    const Pending pending = pending_;
+    pending_ = Pending::none;
+    switch (pending) {
     case Pending::none: return false;
     case Pending::quit: menu_hooks.quit(); return false;
     case Pending::new_game: start_new_game(); return true;
