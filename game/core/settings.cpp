@@ -3,7 +3,7 @@
 #include <allegro.h>
 #include <cstdio>
 
-#include "level/atomic_file.h"
+#include "level/safe_write.h"
 #include "level/text_reader.h"
 
 int sound_volume = VOLUME_MAX;
@@ -24,5 +24,5 @@ bool write_settings(const char *path)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%d\n%d\n%d", sound_volume, music_volume, windowed);
-    return write_file_whole(path, text);
+    return write_file_safely(path, [&](FILE *out) { return std::fputs(text, out) >= 0; });
 }

@@ -8,9 +8,9 @@
 #include "game/core/message_box.h"
 #include "game/menu/key_bindings.h"
 #include "game/player/player.h"
-#include "level/atomic_file.h"
 #include "level/current_set.h"
 #include "level/level.h"
+#include "level/safe_write.h"
 #include "level/text_reader.h"
 #include "level/ticks.h"
 
@@ -53,7 +53,7 @@ bool write_save_file(const char *path, const SaveGame &save)
         text += '\n';
     }
     for (int k : save.keys) text += std::to_string(k) + '\n';
-    return write_file_whole(path, text);
+    return write_file_safely(path, [&](FILE *out) { return std::fputs(text.c_str(), out) >= 0; });
 }
 
 SaveFileRead read_save_file(const char *path, SaveGame &save)

@@ -265,13 +265,12 @@ TEST_F(SavedGamesTest, ASaveKilledOrFailingMidWriteLeavesTheOldFileWhole)
     EXPECT_EQ(dir.read("data/saves/Save_000.nsv"), DEFAULT_SAVE);
     list_saved_games();
     EXPECT_EQ(saved_games.size(), 1u) << "the killed writer's temporary file is not a saved game";
-    const std::vector<std::string> before = files_in_saves();
 
     const bool written = on_a_full_disk([] { return save_game("data/saves/Save_000.nsv"); }, 40);
     EXPECT_FALSE(written);
     EXPECT_EQ(messages, (std::vector<std::string>{"Could not save the save file!"}));
     EXPECT_EQ(dir.read("data/saves/Save_000.nsv"), DEFAULT_SAVE);
-    EXPECT_EQ(files_in_saves(), before) << "a failed write leaves no temporary file";
+    EXPECT_EQ(files_in_saves(), (std::vector<std::string>{"Save_000.nsv"})) << "a failed write leaves no temporary file";
 }
 
 TEST_F(SavedGamesTest, SettingsKilledOrFailingMidWriteStayWhole)
