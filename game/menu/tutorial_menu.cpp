@@ -1,37 +1,20 @@
 #include "game/menu/tutorial_menu.h"
 
 #include <allegro.h>
-#include <cstdio>
 
 #include "game/core/audio.h"
-#include "game/core/banner.h"
 #include "game/core/game_state.h"
 #include "game/menu/leave_play.h"
 #include "game/menu/run_screen.h"
 #include "game/menu/title_backdrop.h"
 #include "game/player/bound_keys.h"
 #include "game/player/player.h"
-#include "game/script/text_box.h"
-#include "level/current_set.h"
+#include "game/script/tutorial.h"
 #include "level/data_index.h"
 #include "level/key_latch.h"
-#include "level/level.h"
-#include "level/text_reader.h"
 
 namespace {
 constexpr int BACK = 4;
-}
-
-void start_lesson(int n)
-{
-    leave_play();
-    banner.active = 0;
-    copy_text(level_dir, sizeof level_dir, TUTORIAL_LEVEL_DIR);
-    std::snprintf(first_map, sizeof first_map, "lesson%d.map", n);
-    tutorial_lesson = n;
-    tutorial_step = 1;
-    level.load(first_map);
-    text_box.reset();
 }
 
 void TutorialMenu::open()
@@ -55,6 +38,7 @@ bool TutorialMenu::step()
     if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
         play_sound(SOUND_MENU_SELECT);
         if (selection != BACK) {
+            leave_play();
             start_lesson(selection + 1);
             started_ = true;
         }

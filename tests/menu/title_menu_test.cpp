@@ -12,6 +12,7 @@
 #include "game/menu/title_backdrop.h"
 #include "game/menu/title_menu.h"
 #include "game/menu/tutorial_menu.h"
+#include "game/script/tutorial.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "level/current_set.h"
@@ -97,7 +98,7 @@ TEST_F(TitleMenuTest, ANewGameStartsTheDefaultSetOrTheChosenOne)
     } cases[] = {
         {"default set", DEFAULT_LEVEL_DIR, "level2.map", -1, DEFAULT_LEVEL_DIR, "level1.map"},
         {"a chosen set", "data/levels/mine/", "first.map", -1, "data/levels/mine/", "first.map"},
-        {"during a lesson", TUTORIAL_LEVEL_DIR, "lesson2.map", 2, DEFAULT_LEVEL_DIR, "level1.map"},
+        {"during a lesson", TUTORIAL_DIR, "lesson2.map", 2, DEFAULT_LEVEL_DIR, "level1.map"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
