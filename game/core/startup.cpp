@@ -151,11 +151,15 @@ void start_resources()
     build_level_set_list();
 }
 
+// A stop asked for during start-up (a signal, the close button) is taken
+// between its phases, so a slow start on a busy machine still ends promptly.
 void start_game()
 {
     wire_subsystems();
     start_system();
+    act_on_stop_request();
     start_resources();
+    act_on_stop_request();
     play_screens.logo();
     play_screens.main_menu();
 }

@@ -15,6 +15,7 @@
 #   e2e_find_window TITLE     waits (20 s) for the window named exactly TITLE; sets WINDOW
 #   e2e_hold_key KEY [MS]     holds KEY for MS milliseconds (at least 50, default 100)
 #   e2e_keys KEY...           holds each KEY in turn (100 ms each, 100 ms apart)
+#   e2e_wait_until_drawn      waits (20 s) until WINDOW shows a picture (start-up is over)
 #   e2e_new_game              on the title screen, starts a new game (the first entry)
 #   e2e_click X Y [BUTTON]    clicks at (X, Y) inside WINDOW (default button 1)
 #   e2e_wait_for_file PATH [SECONDS]
@@ -159,8 +160,21 @@ e2e_keys() {
 }
 
 # The title screen opens on the new game entry; Return starts it.
+# A window that is still black is still starting up: keys pressed then are
+# not seen by any screen.
+e2e_wait_until_drawn() {
+    local tries mean
+    for ((tries = 0; tries < 100; tries++)); do
+        mean=$(import -window "$WINDOW" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+        awk -v m="${mean:-0}" 'BEGIN { exit !(m > 0.05) }' && return 0
+        sleep 0.2
+    done
+    e2e_fail "the window stayed black"
+}
+
 e2e_new_game() {
-    sleep 0.5
+    e2e_wait_until_drawn
+    sleep 0.2
     e2e_hold_key Return
 }
 

@@ -7,10 +7,11 @@ source "$(dirname "$0")/e2e_lib.sh"
 e2e_start_xvfb
 e2e_make_scratch
 
-# Starts the game and waits until it shows its window.
+# Starts the game and waits until it shows its title screen.
 start_game() {
     e2e_start_program moxquest
     e2e_find_window "Mox's Somnara"
+    e2e_wait_until_drawn
 }
 
 # Waits up to 3 s for the game to end by itself; a process still alive then
