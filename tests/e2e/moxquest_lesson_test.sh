@@ -1,7 +1,7 @@
 #!/bin/bash
-# moxquest end to end: lesson 1 starts with its first message typed into the
-# text box; the action key dismisses it and the next message comes with
-# Mox's portrait standing on the box.
+# moxquest end to end: lesson 1, chosen in the tutorial menu, starts with its
+# first message typed into the text box; the action key dismisses it and the
+# next message comes with Mox's portrait standing on the box.
 source "$(dirname "$0")/e2e_lib.sh"
 
 # Mean difference (0..1) of two screenshots in a rectangle W H X Y.
@@ -23,8 +23,18 @@ dark_fraction() {
 
 e2e_start_xvfb
 e2e_make_scratch
-e2e_start_program moxquest_lesson1
+e2e_start_program moxquest
 e2e_find_window "Mox's Somnara"
+
+# The title screen opens on a new game: two entries down is the tutorial
+# menu, which opens on lesson 1.
+e2e_wait_until_drawn
+sleep 0.2
+e2e_hold_key Down
+e2e_hold_key Down
+e2e_hold_key Return
+sleep 0.3
+e2e_hold_key Return
 
 # Mox appears; the first message types out, a character per tick while the
 # action key is held. Released, the key must be pressed again to go on.
