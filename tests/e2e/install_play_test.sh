@@ -14,7 +14,8 @@ source "$(dirname "$0")/install_lib.sh"
 play_installed_game() {
     install_start_as_player moxquest
     e2e_find_window "Mox's Somnara"
-    sleep 1.5
+    e2e_new_game
+    sleep 1.5                  # Mox appears
     e2e_hold_key F1
     e2e_wait_for_file "$PLAYER_FOLDER/shots/screenshot000.bmp"
     local shot=$PLAYER_FOLDER/shots/screenshot000.bmp lit
@@ -23,7 +24,15 @@ play_installed_game() {
     # shared data, cover the screen: far from a black one.
     lit=$(/usr/bin/convert "$shot" -fill white +opaque black -colorspace gray -format '%[fx:mean]' info:)
     awk -v f="$lit" 'BEGIN { exit !(f > 0.1) }' || e2e_fail "the screenshot shows no map (lit $lit)"
-    kill -TERM "$PROGRAM_PID"
+    e2e_hold_key s             # Save Game
+    sleep 0.3
+    e2e_hold_key Return        # "New Save"
+    e2e_wait_for_file "$PLAYER_FOLDER/data/saves/Save_000.nsv"
+    [[ "$(sed -n 2p "$PLAYER_FOLDER/data/saves/Save_000.nsv")" == level1.map ]] ||
+        e2e_fail "the saved game is not on the first map"
+    e2e_keys Escape            # back to play
+    e2e_keys Escape            # the main menu
+    e2e_keys Up Return         # Quit
     e2e_wait_exit 10
     [[ "$PROGRAM_STATUS" == 0 ]] || e2e_fail "moxquest ended with status $PROGRAM_STATUS"
 }
@@ -41,6 +50,7 @@ check_player_files() {
     install_expect_player_file data/settings.txt
     install_expect_player_file data/ed_settings.txt
     install_expect_player_file shots/screenshot000.bmp
+    install_expect_player_file data/saves/Save_000.nsv
     local dir
     for dir in data data/saves shots "data/levels/original levels"; do
         [[ -d "$PLAYER_FOLDER/$dir" && ! -L "$PLAYER_FOLDER/$dir" ]] || e2e_fail "$dir is not a folder of the player's"

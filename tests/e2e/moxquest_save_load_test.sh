@@ -80,7 +80,7 @@ e2e_wait_exit 5
 
 e2e_start_program moxquest
 e2e_find_window "Mox's Somnara"
-sleep 0.5
+e2e_wait_until_drawn
 e2e_keys Down Return       # Load Game
 sleep 0.2
 e2e_keys Return            # the save: the start-level window lists both maps, the second first
