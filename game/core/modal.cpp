@@ -8,6 +8,7 @@ bool modal_pass(const ModalScreen &screen)
     bool done = false;
     while (take_tick())
         if (!done || screen.steps_every_pending_tick) done = screen.step() || done;
+    if (screen.frame_step) screen.frame_step();
     screen.draw(back_buffer);
     present_frame();
     return done;

@@ -12,14 +12,18 @@ struct ModalScreen {
     std::function<bool()> step;
     // Draws the screen's frame into the back buffer. Changes no state.
     std::function<void(BITMAP *target)> draw;
+    // Optional: the frame's one change of state, once per pass after the
+    // ticks and before the draw (a text box types its next character here,
+    // as in the main loop).
+    std::function<void()> frame_step = nullptr;
     // Most screens stop stepping once done. A screen whose steps must all run,
     // such as one that draws a random number each tick, keeps stepping on the
     // ticks left in the pass after it says done.
     bool steps_every_pending_tick = false;
 };
 
-// One pass: the step once per pending tick of tick_counter, then one frame
-// drawn into the back buffer and presented. Once the step says done, the
+// One pass: the step once per pending tick of tick_counter, then the frame
+// step, then one frame drawn into the back buffer and presented. Once the step says done, the
 // pass's remaining ticks are used up without stepping, unless the screen asks
 // for every tick (time spent in a modal screen is never caught up). Returns
 // whether the screen is done.

@@ -1,6 +1,8 @@
 // The one modal loop: ticks in, steps out, one frame per pass.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/back_buffer.h"
 #include "game/core/modal.h"
 #include "level/ticks.h"
@@ -51,6 +53,24 @@ TEST_F(ModalTest, DoneStopsSteppingButUsesUpThePassTicks)
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(tick_counter.load(), 0) << "time spent in the screen is not caught up afterwards";
+}
+
+// The frame step runs once per pass, whether or not ticks were pending, after
+// the pass's steps and before its draw.
+TEST_F(ModalTest, FrameStepRunsOncePerPassBetweenTheTicksAndTheDraw)
+{
+    std::string order;
+    ModalScreen s{[&] { order += 's'; return false; }, [&](BITMAP *) { order += 'd'; }};
+    s.frame_step = [&] { order += 'f'; };
+    for (int pending : {2, 0, 1}) {
+        tick_counter = pending;
+        modal_pass(s);
+    }
+    EXPECT_EQ(order, "ssfdfdsfd");
+
+    ModalScreen without{[] { return true; }, [](BITMAP *) {}};
+    tick_counter = 1;
+    EXPECT_TRUE(modal_pass(without)) << "a screen needs no frame step";
 }
 
 // run_modal waits on the counter: here each presented frame lets two ticks
