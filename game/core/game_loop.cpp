@@ -8,19 +8,16 @@
 #include "game/core/global_keys.h"
 #include "game/core/level_completion.h"
 #include "game/core/music.h"
+#include "game/core/play_screens.h"
 #include "level/ticks.h"
 #include "level/level.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/script/text_box.h"
 #include "game/script/tutorial.h"
+#include "game/story/credits.h"
 
 namespace {
-
-// Steps of the subsystems still to come: the credits. Each keeps its place
-// in the order.
-void credits_step() {}
-void credits_draw(BITMAP *) {}
 
 // A restart reloads the map in the tick after Mox's vanish has ended. In the
 // frame between he is gone: drawn whole there, he would flash up just before
@@ -39,7 +36,7 @@ void logic_update()
     music_check();
     level.update();
     text_box.update();
-    credits_step();
+    if (credits_step()) play_screens.main_menu();
 }
 
 void compose_frame(BITMAP *target)
@@ -48,7 +45,7 @@ void compose_frame(BITMAP *target)
     level.draw(target);
     if (!mox_has_vanished_for_restart()) player.draw(target);
     text_box.draw(target);
-    if (credits_running) credits_draw(target);
+    draw_credits(target);
     if (banner_active()) draw_banner(target);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/transition.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/story/credits.h"
 #include "level/current_set.h"
 #include "level/level.h"
 #include "level/text_reader.h"
@@ -60,8 +61,10 @@ void complete_level()
         play_screens.stats_screen();
         player.clear_level_stats();
         if (std::strcmp(level.file_name, CREDITS_MAP) == 0) {
+            // Reached by the player once the movie has ended: the roll ends
+            // with the level, so play after the menu runs without it.
             stop_movie();
-            credits_running = 0;
+            rest_credits();
             game_in_progress = 0;
             play_screens.main_menu();
         } else if (std::strcmp(level.next_map, END_OF_CHAIN) != 0) {

@@ -2,19 +2,13 @@
 
 #include "game/menu/save_screens.h"
 #include "game/menu/title_menu.h"
-
-namespace {
-
-// Screens still to come keep their place: each does nothing yet.
-void no_logo() {}
-void no_stats_screen() {}
-void no_ending() {}
-
-} // namespace
+#include "game/story/ending.h"
+#include "game/story/logo.h"
+#include "game/story/stats_screen.h"
 
 PlayScreens default_play_screens()
 {
-    return {no_logo, run_main_menu, run_save_screen, no_stats_screen, no_ending};
+    return {logo_scene, run_main_menu, run_save_screen, stats_screen, ending_scene};
 }
 
 PlayScreens play_screens = default_play_screens();

@@ -1,6 +1,6 @@
-// The screens play hands over to. Each entry starts as the real screen, or as
-// a named placeholder until that screen is built, so every call site is one
-// line and a test can put its own in to see what opened.
+// The screens play hands over to. Each entry starts as the real screen, so
+// every call site is one line and a test can put its own in to see what
+// opened.
 #pragma once
 
 struct PlayScreens {

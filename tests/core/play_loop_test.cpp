@@ -17,6 +17,7 @@
 #include "level/level.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/story/credits.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -190,12 +191,13 @@ TEST_F(PlayLoopTest, F1SavesOneScreenshotPerPress)
     EXPECT_FALSE(exists("shots/screenshot002.bmp"));
 }
 
-// After the last map of the set the credits level plays its movie; its exit
-// opens the main menu with the game over, the movie stopped and none of its
-// keys left down for the menu to read.
+// After the last map of the set come the statistics, the ending, and the
+// credits level with its movie and the roll; when both are over Mox vanishes
+// and the main menu opens with the game over, the movie stopped and none of
+// its keys left down for the menu to read.
 int movie_at_menu = -1, key_at_menu = -1, credits_at_menu = -1, game_at_menu = -1;
 
-TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelToTheMainMenu)
+TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
 {
     ASSERT_TRUE(mox::test::load_game_data());
     compute_block_strip_frames();
@@ -206,6 +208,9 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelToTheMainMenu)
         credits_at_menu = credits_running;
         game_at_menu = game_in_progress;
     };
+    static int endings;
+    endings = 0;
+    play_screens.ending = [] { endings++; };
     game_in_progress = -1;
     level.load("level2.map");
     run_ticks(60);
@@ -216,17 +221,23 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheCreditsLevelToTheMainMenu)
     key[player.key_right] = 1;
     for (int i = 0; i < 200 && std::string(level.file_name) != "credits.map"; i++) logic_update();
     key[player.key_right] = 0;
+    EXPECT_EQ(stats_openings, 1);
+    EXPECT_EQ(endings, 1);
     EXPECT_STREQ(level.file_name, "credits.map");
     EXPECT_STREQ(level_dir, "data/levels/original levels/");
     EXPECT_NE(credits_running, 0);
     EXPECT_NE(movie.movie_playing, 0) << "the credits movie drives Mox";
 
-    for (int i = 0; i < 2000 && menu_openings == 0; i++) logic_update();
+    int ticks = 0;
+    for (; ticks < 4000 && menu_openings == 0; ticks++) logic_update();
     EXPECT_EQ(menu_openings, 1);
+    EXPECT_GE(ticks, 2800) << "the roll takes 2800 ticks";
+    EXPECT_LE(ticks, 3100) << "the movie ends soon after it";
     EXPECT_EQ(movie_at_menu, 0);
     EXPECT_EQ(key_at_menu, 0);
     EXPECT_EQ(credits_at_menu, 0);
     EXPECT_EQ(game_at_menu, 0);
+    EXPECT_EQ(stats_openings, 1) << "the credits level was not completed";
 }
 
 } // namespace
@@ -263,6 +274,31 @@ TEST_F(PlayLoopTest, ACompletedLevelShowsItsStatisticsThenStartsTheNextMapAfresh
     EXPECT_EQ(player.level_done, 0);
     EXPECT_EQ(player.walking, 0);
     EXPECT_TRUE(banner_active()) << "the new map's name slides in";
+}
+
+// Once the credits movie has ended the player may walk into the credits
+// level's exit: the statistics, then the main menu, and the roll ends with
+// the level instead of running on over the next game.
+TEST_F(PlayLoopTest, TheCreditsLevelsExitEndsTheCredits)
+{
+    level.load("credits.map");
+    run_ticks(60);
+    credits_running = -1;
+    credits_y = -100;
+    game_in_progress = -1;
+    // The exit is at the left edge: Mox comes from the right.
+    player.x = level.exit_x + TILE_SIZE;
+    player.y = level.exit_y;
+    player.facing = 1;
+    key[player.key_left] = 1;
+    for (int i = 0; i < 200 && !player.exit_reached; i++) logic_update();
+    key[player.key_left] = 0;
+    for (int i = 0; i < 100 && player.exit_reached; i++) logic_update();
+    EXPECT_EQ(stats_openings, 1);
+    EXPECT_EQ(menu_openings, 1);
+    EXPECT_EQ(game_in_progress, 0);
+    EXPECT_EQ(credits_running, 0);
+    EXPECT_EQ(credits_y, 600);
 }
 
 TEST_F(PlayLoopTest, ALessonsExitLeadsToTheMainMenuWithoutStatistics)
