@@ -33,6 +33,7 @@
 #include "game/script/text_box.h"
 #include "game/menu/menu_hooks.h"
 #include "game/menu/saved_games.h"
+#include "game/story/intro.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ void wire_subsystems()
     set_fatal_shutdown(shutdown_after_failure);
     install_player_level_hooks();
     text_box_showing = text_box_has_message;
-    // The story introduction is still to come: menu_hooks keeps its
-    // placeholder there.
+    menu_hooks.intro_scene = intro_scene;
     menu_hooks.options_menu = options_menu;
     menu_hooks.quit = quit_game;
 }
