@@ -15,13 +15,17 @@
 #   e2e_find_window TITLE     waits (20 s) for the window named exactly TITLE; sets WINDOW
 #   e2e_hold_key KEY [MS]     holds KEY for MS milliseconds (at least 50, default 100)
 #   e2e_keys KEY...           holds each KEY in turn (100 ms each, 100 ms apart)
-#   e2e_wait_until_drawn      waits (20 s) until WINDOW shows a picture (start-up is over)
-#   e2e_new_game              on the title screen, starts a new game (the first entry)
+#   e2e_wait_until_drawn      waits (30 s) until WINDOW shows the title screen (start-up and the
+#                             logo are over)
+#   e2e_new_game              on the title screen, starts a new game (the first entry) and skips
+#                             the story introduction with Escape
 #   e2e_click X Y [BUTTON]    clicks at (X, Y) inside WINDOW (default button 1)
 #   e2e_wait_for_file PATH [SECONDS]
 #                             waits until PATH exists and is no longer growing (default 15 s)
 #   e2e_wait_exit [SECONDS]   waits for the program to end; sets PROGRAM_STATUS
 #   e2e_root_screenshot OUT   saves the whole Xvfb screen to OUT
+#   e2e_window_shot OUT       saves what WINDOW shows to OUT (also during modal screens, where
+#                             the screenshot key does nothing)
 #   e2e_pixel FILE X Y        prints the colour at (X, Y) of an image as "R G B" (0..255)
 #   e2e_colour_near "R G B" "R G B" [TOLERANCE]
 #                             true when each component differs by at most TOLERANCE (default 24)
@@ -159,23 +163,27 @@ e2e_keys() {
     done
 }
 
-# The title screen opens on the new game entry; Return starts it.
-# A window that is still black is still starting up: keys pressed then are
-# not seen by any screen.
+# The logo comes first (about 6.3 s; no key skips it, and keys pressed then
+# are seen by no screen): black at its left edge, where the title screen
+# shows its backdrop.
 e2e_wait_until_drawn() {
     local tries mean
-    for ((tries = 0; tries < 100; tries++)); do
-        mean=$(import -window "$WINDOW" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+    for ((tries = 0; tries < 150; tries++)); do
+        mean=$(import -window "$WINDOW" -crop 100x300+0+100 -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
         awk -v m="${mean:-0}" 'BEGIN { exit !(m > 0.05) }' && return 0
         sleep 0.2
     done
-    e2e_fail "the window stayed black"
+    e2e_fail "the title screen did not appear"
 }
 
+# The title screen opens on the new game entry; Return starts it, and the
+# story introduction plays until Escape ends it.
 e2e_new_game() {
     e2e_wait_until_drawn
     sleep 0.2
     e2e_hold_key Return
+    sleep 0.3
+    e2e_hold_key Escape 200
 }
 
 # The program polls the mouse once per tick: the pointer rests and the button
@@ -217,6 +225,10 @@ e2e_wait_exit() {
 
 e2e_root_screenshot() {
     import -window root "$1" || e2e_fail "could not grab the screen"
+}
+
+e2e_window_shot() {
+    import -window "$WINDOW" "$1" || e2e_fail "could not grab the window"
 }
 
 e2e_pixel() {

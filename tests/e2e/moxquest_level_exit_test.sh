@@ -1,6 +1,7 @@
 #!/bin/bash
-# moxquest end to end: Mox walks onto the exit of the first map, vanishes, and
-# the chain's next map is loaded and shown.
+# moxquest end to end: Mox walks onto the exit of the first map, vanishes, the
+# statistics are shown until Enter, and the chain's next map is loaded and
+# shown.
 source "$(dirname "$0")/e2e_lib.sh"
 
 e2e_start_xvfb
@@ -62,7 +63,9 @@ e2e_find_window "Mox's Somnara"
 e2e_new_game
 sleep 1.5                 # Mox appears (42 ticks)
 e2e_hold_key Right 1200   # three cells take 48 ticks; the exit stops him
-sleep 2.5                 # he vanishes (42 ticks), the next map loads, he appears
+sleep 1.5                 # he vanishes (42 ticks): the statistics
+e2e_hold_key Return
+sleep 1.5                 # the next map loads, Mox appears
 e2e_hold_key F1
 e2e_wait_for_file "$SCRATCH/shots/screenshot000.bmp"
 shot="$SCRATCH/shots/screenshot000.bmp"

@@ -19,6 +19,7 @@ export ALLEGRO="$SCRATCH/cfg"
 
 e2e_start_program moxquest
 e2e_find_window "Mox's Somnara"
+e2e_wait_until_drawn      # the logo plays no music; the title screen does
 sleep 4
 kill -0 "$PROGRAM_PID" 2>/dev/null || e2e_fail "moxquest ended"
 [[ -s "$SCRATCH/out.raw" ]] || e2e_fail "no sound output was written"

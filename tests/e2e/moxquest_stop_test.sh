@@ -36,6 +36,12 @@ for round in 1 2 3 4 5 6; do
     xdotool keyup --window "$WINDOW" Right 2>/dev/null
 done
 
+e2e_start_program moxquest
+e2e_find_window "Mox's Somnara"
+sleep 1
+kill -TERM "$PROGRAM_PID"
+expect_clean_end "SIGTERM during the logo"
+
 start_game
 sleep 0.5
 kill -INT "$PROGRAM_PID"
