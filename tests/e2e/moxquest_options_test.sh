@@ -12,7 +12,7 @@ e2e_start_xvfb
 e2e_make_scratch           # starts windowed, both volumes 255
 e2e_start_program moxquest
 e2e_find_window "Mox's Somnara"
-sleep 0.5
+e2e_wait_until_drawn
 e2e_keys Down Down Down Return   # Options
 e2e_keys Left                    # effects 204
 e2e_keys Down Left Left          # music 153
@@ -32,6 +32,8 @@ e2e_keys w
 e2e_keys Up Return               # Done
 e2e_keys Down Down Down Return   # Back
 e2e_keys Up Up Up Return         # New Game
+sleep 0.3
+e2e_hold_key Escape 200          # past the story introduction
 sleep 1.5
 e2e_hold_key s                   # Save Game
 sleep 0.3

@@ -63,7 +63,9 @@ e2e_find_window "Mox's Somnara"
 e2e_new_game
 sleep 1.5                  # Mox appears
 e2e_hold_key Right 1200    # onto the exit
-sleep 2.5                  # the second map loads and Mox appears there
+sleep 1.5                  # Mox vanishes: the statistics
+e2e_hold_key Return
+sleep 1.5                  # the second map loads and Mox appears there
 e2e_hold_key s             # Save Game
 sleep 0.3
 e2e_hold_key Return        # "New Save"
