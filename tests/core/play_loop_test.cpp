@@ -15,6 +15,7 @@
 #include "level/ticks.h"
 #include "level/current_set.h"
 #include "level/level.h"
+#include "level/level_sets.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/story/credits.h"
@@ -212,7 +213,12 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
     endings = 0;
     play_screens.ending = [] { endings++; };
     game_in_progress = -1;
-    level.load("level2.map");
+    std::string last;
+    walk_chain(level_dir, first_map, [&](const char *name) {
+        last = name;
+        return true;
+    });
+    level.load(last.c_str());
     run_ticks(60);
     ASSERT_STREQ(level.next_map, "end");
     player.x = level.exit_x - TILE_SIZE;

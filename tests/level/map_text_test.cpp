@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "level/current_set.h"
+#include "level/level_sets.h"
 #include "level/map_file.h"
 #include "level/map_text.h"
 #include "tests/support/test_support.h"
@@ -98,20 +103,36 @@ TEST(MapText, EveryMapSurvivesTheTripThroughText)
     EXPECT_EQ(back.teleports[1].entrance_y, 20);
 }
 
-// The shipped starter maps are made from their text pictures.
+// Every shipped map of the default chain, and the credits level, is made from
+// its text picture, so the pictures stay the truth. A level's picture opens
+// with the one idea the level teaches, and no two levels share one.
 TEST(MapText, ShippedMapsMatchTheirPictures)
 {
-    for (const char *name : {"level1", "level2", "credits"}) {
+    mox::test::ScratchDir dir;
+    std::vector<std::string> maps;
+    ASSERT_EQ(walk_chain(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, [&](const char *name) {
+                  maps.push_back(name);
+                  return true;
+              }),
+              ChainEnd::end);
+    const size_t levels = maps.size();
+    maps.push_back("credits.map");
+    std::set<std::string> ideas;
+    for (size_t i = 0; i < maps.size(); i++) {
+        const std::string name = maps[i].substr(0, maps[i].size() - 4);
         MapFields from_map, from_text;
         from_map.clear_cells();
-        ASSERT_EQ(read_map_file(mox::test::repo_path(std::string("data/levels/original levels/") + name + ".map").c_str(),
-                                from_map),
-                  MapReadResult::complete);
-        mox::test::ScratchDir dir;
-        const std::string text = dir.read(std::string("data/levels/src/") + name + ".txt");
+        ASSERT_EQ(read_map_file((std::string(DEFAULT_LEVEL_DIR) + maps[i]).c_str(), from_map), MapReadResult::complete)
+            << maps[i];
+        const std::string text = dir.read("data/levels/src/" + name + ".txt");
         std::string error;
-        ASSERT_TRUE(map_from_text(text, from_text, error)) << error;
+        ASSERT_TRUE(map_from_text(text, from_text, error)) << name << ": " << error;
         EXPECT_EQ(map_to_text(from_map), map_to_text(from_text)) << name;
+        if (i < levels) {
+            const std::string idea = text.substr(0, text.find('\n'));
+            EXPECT_TRUE(idea.size() > 2 && idea[0] == ';') << name << " does not open with its idea";
+            EXPECT_TRUE(ideas.insert(idea).second) << name << " repeats an idea: " << idea;
+        }
     }
 }
 

@@ -1,15 +1,22 @@
-// Every map of the default set has a solution movie that reaches its exit
-// with the real rules; a rule change that breaks a shipped level shows here.
+// The levels the game ships, played with the real rules: every map of the
+// default chain has a stored solution (a movie and its text) that reaches the
+// exit, the credits level's fixture solution does too, and from the third map
+// on no level is finished by holding one direction key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <ostream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "level/cells.h"
-#include "level/data_index.h"
+#include "level/current_set.h"
+#include "level/level_sets.h"
+#include "level/map_file.h"
 #include "tools/movietext/movie_text.h"
 #include "tools/moxsim/sim_engine.h"
 #include "tests/support/test_support.h"
@@ -18,30 +25,119 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ShippedLevels, EverySolutionMovieReachesTheExit)
+const char *const SOLUTIONS = "data/levels/src/solutions/";
+
+std::string read_file(const std::string &path)
 {
-    ASSERT_TRUE(mox::test::load_game_data());
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The maps of the default chain, in order; run inside a ScratchDir.
+std::vector<std::string> default_chain()
+{
+    std::vector<std::string> maps;
+    const ChainEnd end = walk_chain(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, [&](const char *name) {
+        maps.push_back(name);
+        return true;
+    });
+    EXPECT_EQ(end, ChainEnd::end);
+    return maps;
+}
+
+std::string stem(const std::string &map_name) { return fs::path(map_name).stem().string(); }
+
+// How a played movie ended, and the cell Mox was in last.
+struct Played {
+    SimResult result;
+    int cell_x = 0, cell_y = 0;
+};
+
+std::ostream &operator<<(std::ostream &out, const Played &p)
+{
+    return out << "ended \"" << sim_end_name(p.result.end) << "\" in tick " << p.result.t << " in cell (" << p.cell_x
+               << ", " << p.cell_y << ") " << p.result.error;
+}
+
+Played play(const std::string &path, int tick_limit = 0)
+{
+    Played p;
+    p.result = run_simulation({path, false, tick_limit}, [&](const SimTick &t) {
+        p.cell_x = t.player.x / TILE_SIZE;
+        p.cell_y = t.player.y / TILE_SIZE;
+    });
+    return p;
+}
+
+class ShippedLevels : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(mox::test::load_game_data()); }
     mox::test::ScratchDir dir;
-    int solved = 0;
-    for (const auto &entry : fs::directory_iterator(mox::test::repo_path("tests/fixtures/solutions"))) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        MovieFields movie;
+};
+
+// Each stored movie is what its text compiles to, and plays to the exit.
+TEST_F(ShippedLevels, EveryLevelsSolutionReachesTheExit)
+{
+    const std::vector<std::string> maps = default_chain();
+    ASSERT_GE(maps.size(), 30u);
+    for (const std::string &map : maps) {
+        const std::string movie_path = SOLUTIONS + stem(map) + ".nmv";
+        auto stored = std::make_unique<MovieFields>();
+        ASSERT_EQ(read_movie_file(movie_path.c_str(), *stored), MovieReadResult::complete) << movie_path;
+        EXPECT_STREQ(stored->map_name, map.c_str()) << movie_path;
+        auto compiled = std::make_unique<MovieFields>();
         std::string error;
-        ASSERT_TRUE(movie_from_text(text.str(), movie, error)) << entry.path() << ": " << error;
-        const std::string path = dir.path() + "/solution.nmv";
-        ASSERT_TRUE(write_movie_file(path.c_str(), movie));
-        int last_x = 0;
-        const SimResult result = run_simulation({path, false, 0}, [&](const SimTick &t) { last_x = t.player.x; });
-        EXPECT_EQ(result.end, SimEnd::exit) << entry.path() << " ended at tick " << result.t << " with x " << last_x;
-        solved++;
+        ASSERT_TRUE(movie_from_text(read_file(SOLUTIONS + stem(map) + ".txt"), *compiled, error)) << map << ": " << error;
+        EXPECT_EQ(movie_to_text(*compiled), movie_to_text(*stored)) << map << ": the movie and its text differ";
+        const Played p = play(movie_path);
+        EXPECT_EQ(p.result.end, SimEnd::exit) << movie_path << " " << p;
     }
-    // One solution per map of the default set.
-    int maps = 0;
-    for (const auto &entry : fs::directory_iterator(mox::test::repo_path("data/levels/original levels")))
-        if (entry.path().extension() == ".map") maps++;
-    EXPECT_EQ(solved, maps);
+}
+
+// The solution of the credits level is kept as text among the test fixtures.
+TEST_F(ShippedLevels, EveryFixtureSolutionReachesTheExit)
+{
+    int played = 0;
+    for (const auto &entry : fs::directory_iterator(mox::test::repo_path("tests/fixtures/solutions"))) {
+        auto movie = std::make_unique<MovieFields>();
+        std::string error;
+        ASSERT_TRUE(movie_from_text(read_file(entry.path().string()), *movie, error)) << entry.path() << ": " << error;
+        const std::string path = dir.path() + "/solution.nmv";
+        ASSERT_TRUE(write_movie_file(path.c_str(), *movie));
+        const Played p = play(path);
+        EXPECT_EQ(p.result.end, SimEnd::exit) << entry.path() << " " << p;
+        played++;
+    }
+    EXPECT_GE(played, 1);
+}
+
+// Holding right (or left) from the start, for longer than any level takes,
+// never reaches the exit of a level after the second: each one asks for more.
+TEST_F(ShippedLevels, NoLaterLevelIsFinishedByHoldingOneDirection)
+{
+    const std::vector<std::string> maps = default_chain();
+    for (size_t i = 2; i < maps.size(); i++) {
+        auto map = std::make_unique<MapFields>();
+        const std::string map_path = std::string(DEFAULT_LEVEL_DIR) + maps[i];
+        ASSERT_EQ(read_map_file(map_path.c_str(), *map), MapReadResult::complete) << map_path;
+        for (const bool right : {true, false}) {
+            auto movie = std::make_unique<MovieFields>();
+            snprintf(movie->level_folder, sizeof movie->level_folder, "%s", DEFAULT_LEVEL_DIR);
+            snprintf(movie->map_name, sizeof movie->map_name, "%s", maps[i].c_str());
+            movie->start_pixel_x = map->start_x * TILE_SIZE;
+            movie->start_pixel_y = map->start_y * TILE_SIZE;
+            std::memcpy(movie->start_cells, map->solid, sizeof movie->start_cells);
+            movie->movie_length = MOVIE_MAX_TICKS;
+            for (int t = 0; t < MOVIE_MAX_TICKS; t++) (right ? movie->right_keys : movie->left_keys)[t] = 1;
+            const std::string path = dir.path() + "/hold.nmv";
+            ASSERT_TRUE(write_movie_file(path.c_str(), *movie));
+            const Played p = play(path, MOVIE_MAX_TICKS);
+            EXPECT_NE(p.result.end, SimEnd::exit) << maps[i] << (right ? " holding right " : " holding left ") << p;
+            EXPECT_NE(p.result.end, SimEnd::error) << maps[i] << " " << p;
+        }
+    }
 }
 
 // The credits movie plays the credits level while the roll passes (2800
@@ -49,7 +145,7 @@ TEST(ShippedLevels, EverySolutionMovieReachesTheExit)
 // Block, takes a teleport, walks and falls, all in the left half that the
 // roll leaves free, and leaves Mox in play, neither in the exit nor off the
 // map.
-TEST(ShippedLevels, TheCreditsMovieShowsOffEveryAbilityForTheWholeRoll)
+TEST(CreditsMovie, ShowsOffEveryAbilityForTheWholeRoll)
 {
     ASSERT_TRUE(mox::test::load_game_data());
     mox::test::ScratchDir dir;
@@ -83,5 +179,6 @@ TEST(ShippedLevels, TheCreditsMovieShowsOffEveryAbilityForTheWholeRoll)
     EXPECT_GT(fall_ticks, 100);
     EXPECT_LE(max_x, 288) << "Mox stays in columns 0..9";
 }
+
 
 } // namespace
