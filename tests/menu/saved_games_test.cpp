@@ -127,8 +127,8 @@ TEST_F(SavedGamesTest, BrokenSavedGamesAreListedAndRefusedWithoutStoppingTheGame
         const char *title;
         const char *message;
     } cases[] = {
-        {"its map is gone", save_text(DEFAULT_LEVEL_DIR, "level9.map"), MISSING_MAP_TITLE,
-         "Could Not load map!\ndata/levels/original levels/level9.map"},
+        {"its map is gone", save_text(DEFAULT_LEVEL_DIR, "gone.map"), MISSING_MAP_TITLE,
+         "Could Not load map!\ndata/levels/original levels/gone.map"},
         {"an absolute folder", save_text("/etc/", "passwd"), DAMAGED_SAVE_TITLE, "damaged"},
         {"a folder above the game", save_text("data/../../", "level1.map"), DAMAGED_SAVE_TITLE, "damaged"},
         {"a folder that is only ..", save_text("../", "level1.map"), DAMAGED_SAVE_TITLE, "damaged"},
