@@ -1,7 +1,8 @@
 // The levels the game ships, played with the real rules: every map of the
 // default chain has a stored solution (a movie and its text) that reaches the
 // exit, the credits level's fixture solution does too, and from the third map
-// on no level is finished by holding one direction key.
+// on no level is finished by holding one direction key. The credits movie
+// shows off every ability while the roll passes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <vector>
