@@ -33,6 +33,10 @@
 #   e2e_expect_dark SHOT X Y  fails unless cell (X, Y) is nearly black (empty over the star field)
 #   e2e_write_map PATH        writes a map file from a text picture read on standard input
 #                             (the format of level/map_text.h, through the maptext tool)
+#   e2e_write_two_map_chain   makes the default set two maps over the star field: level1.map
+#                             (ground in row 11, Mox at (2, 10), the exit three cells to his
+#                             right) leads to level2.map (ground in row 7, Mox at (2, 6), the
+#                             exit three cells right), whose next map is "end"
 #   e2e_fail MESSAGE          prints MESSAGE and exits 1 (the trap cleans up)
 #
 # Every process the library starts is recorded and killed by an EXIT trap,
@@ -274,4 +278,27 @@ e2e_write_map() {
     # whose exit does not run the trap.
     "$MOX_BIN/maptext" to-map "$text" "$1" || { rm -f "$text"; e2e_fail "could not write the map $1"; }
     rm -f "$text"
+}
+
+# One map of the chain: NAME, FILE, NEXT and the row of its ground; Mox
+# stands on it at column 2 with the exit three cells to his right.
+e2e_write_ground_map() {
+    local name=$1 file=$2 next=$3 ground=$4 y
+    {
+        printf 'name: %s\nfile: %s\nnext: %s\nbackground: 0\nscroll: 0 0\nsolid:\n' "$name" "$file" "$next"
+        for ((y = 0; y < 15; y++)); do
+            if ((y == ground - 1)); then
+                echo "..@..X.............."
+            elif ((y == ground)); then
+                echo "####################"
+            else
+                echo "...................."
+            fi
+        done
+    } | e2e_write_map "$SCRATCH/data/levels/original levels/$file"
+}
+
+e2e_write_two_map_chain() {
+    e2e_write_ground_map "E2E First" level1.map level2.map 11
+    e2e_write_ground_map "E2E Second" level2.map end 7
 }
