@@ -13,9 +13,9 @@ const char *const VERSION_TEXT = "Version 1.02";
 const char *const TICKER_TEXT =
     "Thank you for playing Mox's Somnara Version 1.02!"
     "                     "
-    "Coding\\Design: the Somnara Workshop"
+    "Coding\\Design: The Mox's Somnara team"
     "                    "
-    "Art\\Gfx: the Somnara Workshop"
+    "Art\\Gfx: The Mox's Somnara team"
     "                    "
     "Web: somnara.example.org"
     "                    "
