@@ -34,7 +34,7 @@ void KeyConfig::open()
 {
     item = 0;
     waiting_ = 0;
-    up_latch_ = down_latch_ = 0;
+    cursor_ = MenuCursor();
 }
 
 // The first key down is taken, once Enter (which started the wait) has been
@@ -64,14 +64,7 @@ bool KeyConfig::step()
     if (waiting_) {
         take_key();
     } else {
-        if (press_once(up_latch_, key[KEY_UP] != 0)) {
-            play_sound(SOUND_MENU_CURSOR);
-            item = (item + ITEMS - 1) % ITEMS;
-        }
-        if (press_once(down_latch_, key[KEY_DOWN] != 0)) {
-            play_sound(SOUND_MENU_CURSOR);
-            item = (item + 1) % ITEMS;
-        }
+        cursor_.step(item, 0, ITEMS - 1);
         if (press_once(confirm_latch, key[KEY_ENTER] != 0)) {
             play_sound(SOUND_MENU_SELECT);
             if (item == KEY_CONFIG_DONE)

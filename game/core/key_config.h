@@ -3,6 +3,8 @@
 // bound.
 #pragma once
 
+#include "game/menu/title_backdrop.h"
+
 struct BITMAP;
 
 constexpr int KEY_CONFIG_DONE = 8;  // the item after the eight bindings
@@ -21,7 +23,7 @@ private:
     void take_key();
 
     int waiting_ = 0;  // flag: the next key pressed becomes the binding
-    int up_latch_ = 0, down_latch_ = 0;
+    MenuCursor cursor_;
 };
 
 // Modal; opened from the options menu.

@@ -52,20 +52,14 @@ void draw_volume(BITMAP *target, int volume, int y)
 void OptionsMenu::open()
 {
     item = OPTION_SOUND;
-    up_latch_ = down_latch_ = left_latch_ = right_latch_ = 0;
+    cursor_ = MenuCursor();
+    left_latch_ = right_latch_ = 0;
     pending_ = false;
 }
 
 bool OptionsMenu::step()
 {
-    if (press_once(up_latch_, key[KEY_UP] != 0)) {
-        play_sound(SOUND_MENU_CURSOR);
-        item = (item + OPTIONS_ITEMS - 1) % OPTIONS_ITEMS;
-    }
-    if (press_once(down_latch_, key[KEY_DOWN] != 0)) {
-        play_sound(SOUND_MENU_CURSOR);
-        item = (item + 1) % OPTIONS_ITEMS;
-    }
+    cursor_.step(item, 0, OPTIONS_ITEMS - 1);
     if (press_once(left_latch_, key[KEY_LEFT] != 0)) {
         if (item == OPTION_SOUND) change_volume(sound_volume, -1);
         if (item == OPTION_MUSIC) change_volume(music_volume, -1);

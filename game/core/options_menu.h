@@ -3,6 +3,8 @@
 // screen. Leaving it writes data/settings.txt.
 #pragma once
 
+#include "game/menu/title_backdrop.h"
+
 struct BITMAP;
 
 constexpr int OPTIONS_ITEMS = 7;
@@ -19,7 +21,8 @@ public:
     int item = OPTION_SOUND;
 
 private:
-    int up_latch_ = 0, down_latch_ = 0, left_latch_ = 0, right_latch_ = 0;
+    MenuCursor cursor_;
+    int left_latch_ = 0, right_latch_ = 0;
     bool pending_ = false;
 };
 

@@ -2,10 +2,12 @@
 
 #include <allegro.h>
 
+#include "game/core/audio.h"
 #include "game/core/music.h"
 #include "game/core/screen_size.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
+#include "level/key_latch.h"
 
 TitleBackdrop title_backdrop;
 
@@ -62,4 +64,16 @@ void TitleBackdrop::draw(BITMAP *buffer, const TitleLook &look) const
     draw_picture(buffer, SYS_MENU_CURSOR, look.cursor_x, look.cursor_y);
     textprintf_ex(buffer, font, 0, 460, makecol(0, 0, 0), -1, "%s", VERSION_TEXT);
     textprintf_ex(buffer, font, ticker_x, 471, makecol(255, 255, 255), -1, "%s", TICKER_TEXT);
+}
+
+void MenuCursor::step(int &item, int first, int last)
+{
+    if (press_once(up_latch, key[KEY_UP] != 0)) {
+        play_sound(SOUND_MENU_CURSOR);
+        item = item <= first ? last : item - 1;
+    }
+    if (press_once(down_latch, key[KEY_DOWN] != 0)) {
+        play_sound(SOUND_MENU_CURSOR);
+        item = item >= last ? first : item + 1;
+    }
 }

@@ -16,6 +16,13 @@ struct TitleLook {
     int cursor_x = 0, cursor_y = 0;
 };
 
+// The cursor of a menu on the backdrop: Up and Down move it once per press,
+// with the cursor sound, wrapping within first..last.
+struct MenuCursor {
+    int up_latch = 0, down_latch = 0;
+    void step(int &item, int first, int last);
+};
+
 constexpr int TICKER_START_X = 640;
 
 struct TitleBackdrop {

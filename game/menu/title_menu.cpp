@@ -71,7 +71,7 @@ void MainMenu::open()
 {
     selection = first_entry();
     confirm.reset();
-    up_latch_ = down_latch_ = 0;
+    cursor_ = MenuCursor();
     pending_ = Pending::none;
 }
 
@@ -103,15 +103,7 @@ bool MainMenu::step()
         if (confirm.step() == ConfirmAnswer::yes)
             pending_ = selection == MENU_LOAD ? Pending::load : Pending::tutorials_confirmed;
     } else {
-        const int first = first_entry();
-        if (press_once(up_latch_, key[KEY_UP] != 0)) {
-            play_sound(SOUND_MENU_CURSOR);
-            selection = selection <= first ? ENTRY_COUNT - 1 : selection - 1;
-        }
-        if (press_once(down_latch_, key[KEY_DOWN] != 0)) {
-            play_sound(SOUND_MENU_CURSOR);
-            selection = selection >= ENTRY_COUNT - 1 ? first : selection + 1;
-        }
+        cursor_.step(selection, first_entry(), ENTRY_COUNT - 1);
         if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
             play_sound(SOUND_MENU_SELECT);
             choose();

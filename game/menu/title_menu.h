@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/menu/confirm_window.h"
+#include "game/menu/title_backdrop.h"
 
 struct BITMAP;
 
@@ -28,7 +29,7 @@ private:
     void choose();
     int first_entry() const;
 
-    int up_latch_ = 0, down_latch_ = 0;
+    MenuCursor cursor_;
     Pending pending_ = Pending::none;
 };
 

@@ -20,21 +20,14 @@ constexpr int BACK = 4;
 void TutorialMenu::open()
 {
     selection = 0;
-    up_latch_ = down_latch_ = 0;
+    cursor_ = MenuCursor();
     started_ = false;
 }
 
 bool TutorialMenu::step()
 {
     bool done = false;
-    if (press_once(up_latch_, key[KEY_UP] != 0)) {
-        play_sound(SOUND_MENU_CURSOR);
-        selection = (selection + TUTORIAL_ENTRIES - 1) % TUTORIAL_ENTRIES;
-    }
-    if (press_once(down_latch_, key[KEY_DOWN] != 0)) {
-        play_sound(SOUND_MENU_CURSOR);
-        selection = (selection + 1) % TUTORIAL_ENTRIES;
-    }
+    cursor_.step(selection, 0, TUTORIAL_ENTRIES - 1);
     if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
         play_sound(SOUND_MENU_SELECT);
         if (selection != BACK) {

@@ -1,6 +1,8 @@
 // The tutorial menu: starts one of the four lessons, or goes back.
 #pragma once
 
+#include "game/menu/title_backdrop.h"
+
 struct BITMAP;
 
 constexpr int TUTORIAL_ENTRIES = 5;  // lessons 1..4, back
@@ -16,7 +18,7 @@ public:
     int selection = 0;
 
 private:
-    int up_latch_ = 0, down_latch_ = 0;
+    MenuCursor cursor_;
     bool started_ = false;
 };
 
