@@ -73,19 +73,20 @@ has share/man/man6/moxedit.6.gz
 # Unpacked: the menu entries name the installed commands, the icons are the
 # size their folder says, and the manual pages format without a warning.
 dpkg-deb -x "$deb" "$SCRATCH/root" || e2e_fail "dpkg-deb -x failed"
+share=$SCRATCH/root/usr/share   # the package installs under /usr
 for p in moxquest moxedit; do
-    entry=$SCRATCH/root/usr/share/applications/$p.desktop
+    entry=$share/applications/$p.desktop
     grep -qx "Exec=/usr/games/$p" "$entry" || e2e_fail "$p.desktop does not run /usr/games/$p"
     grep -qx "Icon=$p" "$entry" || e2e_fail "$p.desktop names no icon $p"
     if type -P desktop-file-validate >/dev/null; then
         out=$(desktop-file-validate "$entry" 2>&1) && [[ -z "$out" ]] || e2e_fail "$p.desktop: $out"
     fi
     for size in 16 48 256; do
-        got=$(/usr/bin/convert "$SCRATCH/root/usr/share/icons/hicolor/${size}x${size}/apps/$p.png" -format '%wx%h' info:)
+        got=$(/usr/bin/convert "$share/icons/hicolor/${size}x${size}/apps/$p.png" -format '%wx%h' info:)
         [[ "$got" == "${size}x${size}" ]] || e2e_fail "the ${size}px icon of $p is $got"
     done
-    out=$(zcat "$SCRATCH/root/usr/share/man/man6/$p.6.gz" | groff -man -Tutf8 -ww -z 2>&1) && [[ -z "$out" ]] ||
+    out=$(zcat "$share/man/man6/$p.6.gz" | groff -man -Tutf8 -ww -z 2>&1) && [[ -z "$out" ]] ||
         e2e_fail "the manual page $p.6 has warnings: $out"
-    zcat "$SCRATCH/root/usr/share/man/man6/$p.6.gz" | grep -q '^\.SH FILES' || e2e_fail "$p.6 has no FILES section"
+    zcat "$share/man/man6/$p.6.gz" | grep -q '^\.SH FILES' || e2e_fail "$p.6 has no FILES section"
 done
 echo "PASS"
