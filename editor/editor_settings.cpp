@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
+#include "level/safe_write.h"
 
 int read_editor_settings(const char *path)
 {
@@ -29,8 +30,5 @@ int apply_editor_arguments(int mode_id, int argc, const char *const *argv)
 
 void write_editor_settings(const char *path, int mode_id)
 {
-    FILE *f = std::fopen(path, "wb");
-    if (!f) return;
-    std::fprintf(f, "%d", mode_id);
-    std::fclose(f);
+    write_file_safely(path, [mode_id](FILE *f) { return std::fprintf(f, "%d", mode_id) >= 0; });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "level/safe_write.h"
 #include "level/text_reader.h"
 
 namespace {
@@ -81,26 +82,20 @@ MovieReadResult read_movie_file(const char *path, MovieFields &m)
 
 bool write_movie_file(const char *path, const MovieFields &m)
 {
-    const std::string temp = std::string(path) + ".saving";
-    FILE *f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-
     int length = m.movie_length;
     if (length < 0) length = 0;
     if (length > MOVIE_MAX_TICKS) length = MOVIE_MAX_TICKS;
 
-    bool ok = std::fprintf(f, "%s\n%s\n%d\n", m.level_folder, m.map_name, length) >= 0;
-    const int start[] = {m.start_facing, m.start_pixel_x, m.start_pixel_y,
-                         m.start_falling, m.start_ducking, m.start_looking_up};
-    for (int v : start) ok = ok && std::fprintf(f, "%d\n", v) >= 0;
-    for (int t = 0; t < length && ok; t++)
-        ok = std::fprintf(f, "%d\n%d\n%d\n%d\n%d\n", m.up_keys[t], m.down_keys[t], m.left_keys[t], m.right_keys[t],
-                          m.action_keys[t]) >= 0;
-    for (int x = 0; x < MAP_W; x++)
-        for (int y = 0; y < MAP_H; y++) ok = ok && std::fprintf(f, "%d\n", m.start_cells[x][y]) >= 0;
-
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return write_file_safely(path, [&](FILE *f) {
+        bool ok = std::fprintf(f, "%s\n%s\n%d\n", m.level_folder, m.map_name, length) >= 0;
+        const int start[] = {m.start_facing, m.start_pixel_x, m.start_pixel_y,
+                             m.start_falling, m.start_ducking, m.start_looking_up};
+        for (int v : start) ok = ok && std::fprintf(f, "%d\n", v) >= 0;
+        for (int t = 0; t < length && ok; t++)
+            ok = std::fprintf(f, "%d\n%d\n%d\n%d\n%d\n", m.up_keys[t], m.down_keys[t], m.left_keys[t],
+                              m.right_keys[t], m.action_keys[t]) >= 0;
+        for (int x = 0; x < MAP_W; x++)
+            for (int y = 0; y < MAP_H; y++) ok = ok && std::fprintf(f, "%d\n", m.start_cells[x][y]) >= 0;
+        return ok;
+    });
 }
