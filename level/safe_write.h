@@ -2,7 +2,7 @@
 // the contents go to a temporary file beside the file they replace, which is
 // renamed over it once complete. A symbolic link is followed, so the link
 // stays a link and the file it names is replaced; a replaced file keeps its
-// permission bits. The one way every file of the system is written.
+// permission bits. The one way the system's text files are written.
 #pragma once
 
 #include <cstdio>
