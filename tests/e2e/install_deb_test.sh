@@ -118,9 +118,11 @@ out=$(/usr/bin/python3 "$MOX_ROOT/tests/e2e/check_copyright.py" "$share/doc/moxq
     e2e_fail "the copyright file: $out"
 out=$(appstreamcli validate-tree --no-net "$SCRATCH/root" 2>&1) || e2e_fail "appstreamcli: $out"
 
-# Debian's own checks of a binary package.
-lintian --fail-on error,warning "$deb" >"$SCRATCH/lintian" 2>&1
+# Debian's own checks of a binary package. Its notes on hardening are only
+# informational, but the programs are built with every flag they ask for.
+lintian --fail-on error,warning --display-info "$deb" >"$SCRATCH/lintian" 2>&1
 status=$?
 cat "$SCRATCH/lintian"
 ((status == 0)) && ! grep -qE '^[EW]: ' "$SCRATCH/lintian" || e2e_fail "lintian reports errors or warnings"
+! grep -q 'hardening-no-' "$SCRATCH/lintian" || e2e_fail "the programs lack hardening: $(grep 'hardening-no-' "$SCRATCH/lintian")"
 echo "PASS"
