@@ -12,11 +12,15 @@
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
 #include "editor/key_input.h"
+#include "editor/map_history.h"
+#include "editor/quit_window.h"
 #include "level/text_reader.h"
 
 namespace {
 
 constexpr int TEXT_BACKGROUND = 1;
+constexpr int STATUS_X = 384;
+constexpr int STATUS_Y = 569;
 constexpr int MAX_VELOCITY = 8;
 constexpr int NAME_CHARACTERS = 29;
 // d_edit_proc may store up to 4 bytes per character plus the terminator.
@@ -160,7 +164,12 @@ void properties_input()
         swallow_held_keys();
     };
     if (buttons[PANEL_SAVE].clicked()) modal(save_map);
-    if (buttons[PANEL_LOAD].clicked()) modal(load_map);
+    if (buttons[PANEL_LOAD].clicked()) {
+        if (map_has_unsaved_changes())
+            ask_before_loading(load_map);
+        else
+            modal(load_map);
+    }
     if (buttons[PANEL_NEXT_MAP].clicked()) modal(choose_next_map);
     if (buttons[PANEL_COMPILE].clicked()) {
         clear_keybuf();
@@ -201,6 +210,9 @@ void draw_properties_panel(BITMAP *target)
     print(target, 499, 504, text);
 
     buttons[PANEL_END_OF_SET].draw(target);
+
+    // The status line, above the map's file names.
+    if (map_has_unsaved_changes()) print(target, STATUS_X, STATUS_Y, "Unsaved changes");
 }
 
 EditorButton &panel_button(PanelButton which) { return buttons[which]; }

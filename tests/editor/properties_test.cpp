@@ -12,6 +12,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/map_history.h"
 #include "editor/properties.h"
 #include "tests/support/test_support.h"
 #include "level/text_reader.h"
@@ -23,12 +24,7 @@ namespace {
 
 class PropertiesTest : public EditorTest {
 protected:
-    static void click(PanelButton which)
-    {
-        EditorButton &b = panel_button(which);
-        ASSERT_GT(b.width(), 0);
-        click_at(b.x() + b.width() / 2, b.y() + b.height() / 2);
-    }
+    static void click(PanelButton which) { click_panel(which); }
 };
 
 struct VelocityCase {
@@ -214,6 +210,7 @@ TEST_F(PropertiesTest, KeysDownWhenAnExcursionEndsActOnlyAfterARelease)
             editor.confirm_open = editor.paint_scenery = editor.grid_shown = editor.labels_shown = false;
             editor.mode_id = MODE_WINDOWED;
             editor_map.solid[3][3] = 1;
+            reset_map_history();  // loading asks nothing
             script = ModalScript();
             script.files = e.files;
             script.keys_inside = {k.scancode};
