@@ -12,6 +12,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/gui_look.h"
 #include "editor/map_history.h"
 #include "editor/properties.h"
 #include "tests/support/test_support.h"
@@ -115,7 +116,7 @@ TEST_F(PropertiesTest, NextMapIsTheNameTheChosenMapRecordedForItself)
 TEST_F(PropertiesTest, MapNameDialogTakesTwentyNineCharactersIntoTheName)
 {
     DIALOG *d = map_name_dialog();
-    EXPECT_EQ(d[0].proc, d_edit_proc);
+    EXPECT_EQ(d[0].proc, labelled_edit_proc);
     EXPECT_EQ(d[0].d1, 29);
     EXPECT_EQ(d[0].flags & D_EXIT, D_EXIT);
     EXPECT_EQ(d[1].proc, nullptr);
