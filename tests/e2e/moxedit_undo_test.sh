@@ -28,12 +28,7 @@ note_ink() {
         -fill black +opaque white -format '%[fx:mean]' info:
 }
 
-e2e_start_xvfb
-e2e_make_scratch
-e2e_start_program moxedit
-e2e_find_window "Mox's Somnara Editor"
-sleep 0.5
-
+start_editor
 click_palette 1
 for cx in 2 3 4 5; do click_cell "$cx" 10; done
 park_pointer
