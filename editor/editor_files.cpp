@@ -8,6 +8,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/map_history.h"
 #include "level/level_sets.h"
 #include "editor/properties.h"
 #include "level/text_reader.h"
@@ -40,7 +41,9 @@ void save_map()
     if (!editor_modal.select_file(" SAVING ", "Save as?", editor.map_file_path, sizeof editor.map_file_path, "map"))
         return;
     copy_text(editor_map.file_name, sizeof editor_map.file_name, get_filename(editor.map_file_path));
-    if (!write_map_file(editor.map_file_path, editor_map))
+    if (write_map_file(editor.map_file_path, editor_map))
+        mark_map_saved();
+    else
         report_write_failure(" SAVING ", "Could Not save map!", editor.map_file_path);
 }
 
@@ -52,6 +55,7 @@ void load_map()
     copy_text(editor.last_loaded_path, sizeof editor.last_loaded_path, editor.map_file_path);
     if (read_map_file(editor.map_file_path, editor_map) == MapReadResult::damaged)
         show_message({" LOADING ", "This map is damaged: its teleports are left out.", editor.map_file_path});
+    reset_map_history();
 }
 
 void compile_level_set()

@@ -11,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/key_input.h"
 #include "level/fatal.h"
+#include "editor/map_history.h"
 #include "editor/properties.h"
 #include "editor/quit_window.h"
 #include "editor/toolbar.h"
@@ -41,17 +42,64 @@ void toggle_graphics_mode()
     swallow_held_keys();
 }
 
+bool ctrl_held() { return key_down(KEY_LCONTROL) || key_down(KEY_RCONTROL); }
+bool shift_held() { return key_down(KEY_LSHIFT) || key_down(KEY_RSHIFT); }
+
+// The modifiers a key wants held as it goes down: any (the single-letter
+// keys act whatever else is held), Ctrl alone, or Ctrl with Shift.
+enum class Chord { any, ctrl, ctrl_shift };
+
+bool chord_held(Chord chord)
+{
+    switch (chord) {
+    case Chord::any: return true;
+    case Chord::ctrl: return ctrl_held() && !shift_held();
+    case Chord::ctrl_shift: return ctrl_held() && shift_held();
+    }
+    return false;
+}
+
+void clear_map() { editor_map.clear(); }
+void toggle_grid() { editor.grid_shown = !editor.grid_shown; }
+void toggle_labels() { editor.labels_shown = !editor.labels_shown; }
+void undo() { undo_map_change(); }
+void redo() { redo_map_change(); }
+
+struct KeyAction {
+    int scancode;
+    Chord chord;
+    int EditorState::*latch;
+    void (*act)();
+};
+
+// The keys that act once per press, in the order they are looked at. A key
+// acts on the tick it goes down, if its chord is held then; pressing the
+// modifier while the key is already down does nothing.
+const KeyAction KEY_ACTIONS[] = {
+    {KEY_ESC, Chord::any, &EditorState::esc_latch, open_quit_window},
+    {KEY_R, Chord::any, &EditorState::r_latch, clear_map},
+    {KEY_L, Chord::any, &EditorState::l_latch, switch_paint_layer},
+    {KEY_G, Chord::any, &EditorState::g_latch, toggle_grid},
+    {KEY_B, Chord::any, &EditorState::b_latch, toggle_labels},
+    {KEY_F, Chord::any, &EditorState::f_latch, toggle_graphics_mode},
+    {KEY_Z, Chord::ctrl, &EditorState::undo_latch, undo},
+    {KEY_Y, Chord::ctrl, &EditorState::redo_latch, redo},
+    {KEY_Z, Chord::ctrl_shift, &EditorState::redo_shift_latch, redo},
+};
+
 void global_keys()
 {
-    if (key_pressed(editor.esc_latch, KEY_ESC) || take_close_request()) editor.confirm_open = true;
-    if (key_pressed(editor.r_latch, KEY_R)) editor_map.clear();
-    editor.solid_visible = !key_down(KEY_Z);
+    if (take_close_request()) open_quit_window();
+    // Z hides the solid layer, but not as part of Ctrl+Z.
+    editor.solid_visible = !(key_down(KEY_Z) && !ctrl_held());
     editor.scenery_visible = !key_down(KEY_X);
-    if (key_pressed(editor.l_latch, KEY_L)) switch_paint_layer();
-    if (key_pressed(editor.g_latch, KEY_G)) editor.grid_shown = !editor.grid_shown;
-    if (key_pressed(editor.b_latch, KEY_B)) editor.labels_shown = !editor.labels_shown;
-    if (key_pressed(editor.f_latch, KEY_F)) toggle_graphics_mode();
+    for (const KeyAction &k : KEY_ACTIONS)
+        if (key_pressed(editor.*k.latch, k.scancode) && chord_held(k.chord)) k.act();
 }
+
+// A drag paints one cell after another, and a placed teleport waits for its
+// destination: each is recorded as one step once it ends.
+bool stroke_open() { return (mouse_b & 1) || editor.waiting_for_teleport_exit; }
 
 void print(BITMAP *target, int x, int y, const char *format, const char *text)
 {
@@ -85,14 +133,15 @@ void editor_logic_step()
     }
     if (editor.waiting_for_teleport_exit) {
         teleport_destination_input();
-        return;
+    } else {
+        global_keys();
+        update_properties_looks();
+        update_toolbar_looks();
+        toolbar_input();
+        properties_input();
+        canvas_input();
     }
-    global_keys();
-    update_properties_looks();
-    update_toolbar_looks();
-    toolbar_input();
-    properties_input();
-    canvas_input();
+    if (!stroke_open()) record_map_changes();
 }
 
 void draw_editor_frame()

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "editor/gui_look.h"
 #include "level/stop_signals.h"
 
 namespace {
@@ -76,6 +77,7 @@ bool set_editor_mode(int mode_id)
     }
     // A new window starts with the program's name as its title.
     set_window_title("Mox's Somnara Editor");
+    set_gui_look();
     return true;
 }
 

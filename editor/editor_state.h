@@ -34,13 +34,19 @@ enum EditorTool {
 constexpr int MODE_FULLSCREEN = 1;  // GFX_AUTODETECT_FULLSCREEN
 constexpr int MODE_WINDOWED = 2;    // GFX_AUTODETECT_WINDOWED
 
+// What the yes/no window asks: whether to quit, or whether to load another
+// map over one with unsaved changes.
+enum class ConfirmQuestion { quit, load };
+
 constexpr int PALETTE_PAGE_SIZE = 60;  // 4 columns x 15 rows
 
 struct EditorState {
     int mode_id = MODE_WINDOWED;
 
     bool confirm_open = false;
+    ConfirmQuestion question = ConfirmQuestion::quit;
     int confirm_choice = 0;  // 1 = "Yes" highlighted, 0 = "No"; kept between openings
+    int load_choice = 0;     // the same for the question before loading; opens on "No"
 
     bool grid_shown = false;
     bool labels_shown = false;
@@ -50,6 +56,7 @@ struct EditorState {
 
     // Latches (press_once) of the keys that act once per press.
     int esc_latch = 0, r_latch = 0, l_latch = 0, g_latch = 0, b_latch = 0, f_latch = 0;
+    int undo_latch = 0, redo_latch = 0, redo_shift_latch = 0;  // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z
     int confirm_right_latch = 0, confirm_left_latch = 0, confirm_enter_latch = 0;
 
     // A teleport was placed and waits for its destination (right click on

@@ -11,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "level/ticks.h"
 #include "level/fatal.h"
+#include "editor/map_history.h"
 #include "level/sound_setup.h"
 #include "editor/properties.h"
 #include "editor/quit_window.h"
@@ -79,6 +80,7 @@ int main(int argc, char **argv)
     load_editor_datafiles();
     create_properties_panel();
     create_toolbar();
+    reset_map_history();
 
     // Sleeps until a tick is due, runs every pending one, then draws: an
     // editor at rest costs next to nothing.

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "level/data_index.h"
 #include "level/datafiles.h"
@@ -11,12 +12,17 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/gui_look.h"
 #include "editor/key_input.h"
+#include "editor/map_history.h"
+#include "editor/quit_window.h"
 #include "level/text_reader.h"
 
 namespace {
 
 constexpr int TEXT_BACKGROUND = 1;
+constexpr int STATUS_X = 384;
+constexpr int STATUS_Y = 569;
 constexpr int MAX_VELOCITY = 8;
 constexpr int NAME_CHARACTERS = 29;
 // d_edit_proc may store up to 4 bytes per character plus the terminator.
@@ -49,13 +55,30 @@ EditorButton buttons[PANEL_BUTTONS];
 // edits a copy that goes back into the name afterwards.
 char map_name_buffer[EDIT_BUFFER_SIZE];
 
+// The field holds the 29 characters and the cursor in the 8-pixel font.
+constexpr int FIELD_W = (NAME_CHARACTERS + 1) * 8;
+constexpr int FIELD_H = 8;
+char MAP_NAME_LABEL[] = "Map name:";
+char LEVEL_SET_NAME_LABEL[] = "Level set name:";
+// Where a labelled field goes so that its panel's left edge is at left (the
+// default font is 8 pixels wide).
+constexpr int field_x(int left, const char *label)
+{
+    return left + LABEL_PANEL_MARGIN + 8 * static_cast<int>(std::char_traits<char>::length(label)) + LABEL_GAP;
+}
+
+// Over the canvas's bottom left corner, its panel ending on the canvas's
+// bottom row.
 DIALOG name_dialog[2] = {
-    {d_edit_proc, 160, 470, 260, 48, 0, 0, 0, D_EXIT, NAME_CHARACTERS, 0, map_name_buffer, nullptr, nullptr},
+    {labelled_edit_proc, field_x(160, MAP_NAME_LABEL), 479 - LABEL_PANEL_MARGIN - FIELD_H + 1, FIELD_W, FIELD_H, 0,
+     0, 0, D_EXIT, NAME_CHARACTERS, 0, map_name_buffer, MAP_NAME_LABEL, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
+// Under the compiler's " Name your level set " line.
 DIALOG set_name_dialog[2] = {
-    {d_edit_proc, 0, 20, 260, 48, 0, 0, 0, D_EXIT, NAME_CHARACTERS, 0, editor.level_set_name, nullptr, nullptr},
+    {labelled_edit_proc, field_x(0, LEVEL_SET_NAME_LABEL), 30 + LABEL_PANEL_MARGIN, FIELD_W, FIELD_H, 0, 0, 0,
+     D_EXIT, NAME_CHARACTERS, 0, editor.level_set_name, LEVEL_SET_NAME_LABEL, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -160,7 +183,12 @@ void properties_input()
         swallow_held_keys();
     };
     if (buttons[PANEL_SAVE].clicked()) modal(save_map);
-    if (buttons[PANEL_LOAD].clicked()) modal(load_map);
+    if (buttons[PANEL_LOAD].clicked()) {
+        if (map_has_unsaved_changes())
+            ask_before_loading(load_map);
+        else
+            modal(load_map);
+    }
     if (buttons[PANEL_NEXT_MAP].clicked()) modal(choose_next_map);
     if (buttons[PANEL_COMPILE].clicked()) {
         clear_keybuf();
@@ -201,6 +229,9 @@ void draw_properties_panel(BITMAP *target)
     print(target, 499, 504, text);
 
     buttons[PANEL_END_OF_SET].draw(target);
+
+    // The status line, above the map's file names.
+    if (map_has_unsaved_changes()) print(target, STATUS_X, STATUS_Y, "Unsaved changes");
 }
 
 EditorButton &panel_button(PanelButton which) { return buttons[which]; }

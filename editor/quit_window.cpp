@@ -9,6 +9,7 @@
 #include "editor/editor_shutdown.h"
 #include "editor/editor_state.h"
 #include "editor/key_input.h"
+#include "editor/map_history.h"
 #include "level/fatal.h"
 
 namespace {
@@ -16,8 +17,14 @@ namespace {
 // Raised by the window's close button, on Allegro's own thread.
 std::atomic<bool> close_requested{false};
 
+// What "Yes" to the question before loading runs.
+void (*load_after_asking)() = nullptr;
+
 constexpr int WINDOW_W = 300;
 constexpr int WINDOW_H = 100;
+// The note goes between the question (system font, 27 pixels high) and the
+// buttons, 50 pixels down the window: only the small default font fits.
+constexpr int NOTE_Y = 36;
 
 // Fixed places of the two buttons on the 800x600 screen.
 bool pointer_on_yes() { return mouse_x >= 267 && mouse_x <= 378 && mouse_y >= 305 && mouse_y <= 352; }
@@ -66,17 +73,65 @@ void on_close_button() { close_requested.store(true); }
 
 bool take_close_request() { return close_requested.exchange(false); }
 
+void open_quit_window()
+{
+    editor.question = ConfirmQuestion::quit;
+    editor.confirm_open = true;
+}
+
+void ask_before_loading(void (*load)())
+{
+    load_after_asking = load;
+    editor.question = ConfirmQuestion::load;
+    editor.load_choice = 0;
+    editor.confirm_open = true;
+}
+
+namespace {
+
+// The press that said "Yes" must be over before the file selector opens: a
+// held Return would choose a file in it at once, a held mouse button would
+// click into its list.
+void load_after_yes(bool by_mouse)
+{
+    editor.confirm_open = false;
+    if (by_mouse)
+        editor_modal.wait_left_button_up();
+    else
+        editor_modal.wait_key_up(KEY_ENTER);
+    clear_keybuf();
+    if (load_after_asking) load_after_asking();
+    swallow_held_keys();
+}
+
+void answer_yes(bool by_mouse)
+{
+    if (editor.question == ConfirmQuestion::quit) editor_shutdown(0);
+    load_after_yes(by_mouse);
+}
+
+} // namespace
+
 void quit_window_input()
 {
-    if (key_pressed(editor.confirm_right_latch, KEY_RIGHT)) editor.confirm_choice = !editor.confirm_choice;
-    if (key_pressed(editor.confirm_left_latch, KEY_LEFT)) editor.confirm_choice = !editor.confirm_choice;
+    int &choice = editor.question == ConfirmQuestion::load ? editor.load_choice : editor.confirm_choice;
+    if (key_pressed(editor.confirm_right_latch, KEY_RIGHT)) choice = !choice;
+    if (key_pressed(editor.confirm_left_latch, KEY_LEFT)) choice = !choice;
     if (key_pressed(editor.confirm_enter_latch, KEY_ENTER)) {
-        if (editor.confirm_choice == 1) editor_shutdown(0);
+        if (choice == 1) {
+            answer_yes(false);
+            return;
+        }
         editor.confirm_open = false;
     }
+    // Escape does nothing to the quit question; it declines loading.
+    if (editor.question == ConfirmQuestion::load && key_pressed(editor.esc_latch, KEY_ESC)) editor.confirm_open = false;
     // The mouse is looked at on the same tick, whatever Enter did.
     if (!(mouse_b & 1)) return;
-    if (pointer_on_yes()) editor_shutdown(0);
+    if (pointer_on_yes()) {
+        answer_yes(true);
+        return;
+    }
     if (pointer_on_no()) {
         editor.confirm_open = false;
         // The press must not reach the canvas below: the step ends only once
@@ -86,6 +141,12 @@ void quit_window_input()
     }
 }
 
+ConfirmText confirm_text()
+{
+    const char *question = editor.question == ConfirmQuestion::load ? "Load Another Map?" : "Are You Sure?";
+    return {question, map_has_unsaved_changes() ? "The map has unsaved changes." : nullptr};
+}
+
 void draw_quit_window(BITMAP *target)
 {
     BITMAP *window = create_bitmap(WINDOW_W, WINDOW_H);
@@ -93,9 +154,11 @@ void draw_quit_window(BITMAP *target)
     clear_to_color(window, makecol(141, 147, 197));
     FONT *f = data_font(system_data, SYS_FONT_MAIN);
     if (!f) f = font;
-    const char *question = "Are You Sure?";
-    textprintf_ex(window, f, WINDOW_W / 2 - text_length(f, question) / 2, 5, makecol(255, 255, 255), -1, "%s",
-                  question);
+    const ConfirmText text = confirm_text();
+    textprintf_ex(window, f, WINDOW_W / 2 - text_length(f, text.question) / 2, 5, makecol(255, 255, 255), -1, "%s",
+                  text.question);
+    if (text.note)
+        textprintf_centre_ex(window, font, WINDOW_W / 2, NOTE_Y, makecol(32, 24, 80), -1, "%s", text.note);
 
     // The buffer has the screen's size.
     const int x = target->w / 2 - WINDOW_W / 2;

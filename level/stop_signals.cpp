@@ -3,12 +3,14 @@
 #include <csignal>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 volatile std::sig_atomic_t stop_flag = 0;
 StopFunction stop_routine = nullptr;
+std::thread::id main_thread;  // where the stop routine may run
 
 // Async-signal-safe only: a flag and an alarm. A second signal, or the alarm
 // of a main thread that never came back to its loop, ends the process here.
@@ -66,6 +68,7 @@ void block_stop_signals()
 void install_stop_signals(StopFunction stop)
 {
     stop_routine = stop;
+    main_thread = std::this_thread::get_id();
     handle(SIGTERM, on_stop_signal);
     handle(SIGINT, on_stop_signal);
     handle(SIGALRM, on_grace_over);
@@ -79,6 +82,6 @@ bool stop_requested() { return stop_flag != 0; }
 
 void act_on_stop_request()
 {
-    if (!stop_flag || !stop_routine) return;
+    if (!stop_flag || !stop_routine || std::this_thread::get_id() != main_thread) return;
     stop_routine();
 }

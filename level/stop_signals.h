@@ -34,7 +34,10 @@ void request_stop();
 // A stop was asked for and not yet acted on.
 bool stop_requested();
 
-// Runs the stop routine when a stop was asked for; returns otherwise.
+// Runs the stop routine when a stop was asked for; returns otherwise, and
+// always on any thread but the one that installed the handlers: Allegro calls
+// some hooks (the GUI's mouse button hook) from its timer thread too, and two
+// shutdowns at once would free everything twice.
 void act_on_stop_request();
 
 // Seconds a blocked main thread gets before the process ends without it.

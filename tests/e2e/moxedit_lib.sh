@@ -2,6 +2,15 @@
 # Editor screen places for the moxedit end-to-end tests (800x600 window).
 # Source after e2e_lib.sh.
 
+# A fresh scratch folder on a display of its own, and the editor in it.
+start_editor() {
+    e2e_start_xvfb
+    e2e_make_scratch
+    e2e_start_program moxedit
+    e2e_find_window "Mox's Somnara Editor"
+    sleep 0.5
+}
+
 # Centre of canvas cell (cx, cy), of palette slot k, of tool bar button i.
 cell_x() { echo $((160 + 32 * $1 + 16)); }
 cell_y() { echo $((32 * $1 + 16)); }

@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "editor/canvas.h"
+#include "editor/editor_button.h"
 #include "level/datafiles.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
+#include "editor/map_history.h"
 #include "editor/properties.h"
 #include "editor/quit_window.h"
 #include "tests/support/test_support.h"
@@ -89,6 +91,7 @@ void EditorTest::SetUp()
     load_editor_data();
     editor = EditorState();
     editor_map = EditorMap();
+    reset_map_history();
     create_properties_panel();
     create_toolbar();
     script = ModalScript();
@@ -136,6 +139,21 @@ void EditorTest::click_cell(int cx, int cy, int buttons)
     pointer(CANVAS_X + cx * TILE_SIZE + 16, cy * TILE_SIZE + 16, buttons);
     tick();
     pointer(CANVAS_X + cx * TILE_SIZE + 16, cy * TILE_SIZE + 16);
+    tick();
+}
+
+void EditorTest::click_panel(PanelButton which)
+{
+    EditorButton &b = panel_button(which);
+    ASSERT_GT(b.width(), 0);
+    click_at(b.x() + b.width() / 2, b.y() + b.height() / 2);
+}
+
+void EditorTest::press_keys(std::initializer_list<int> scancodes)
+{
+    for (int k : scancodes) key[k] = 1;
+    tick();
+    for (int k : scancodes) key[k] = 0;
     tick();
 }
 

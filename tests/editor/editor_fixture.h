@@ -6,11 +6,13 @@
 #include <allegro.h>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/properties.h"
 
 namespace editor_test {
 
@@ -53,6 +55,10 @@ protected:
     static void click_at(int x, int y);
     // Left click on canvas cell (cx, cy), then the button goes up.
     static void click_cell(int cx, int cy, int buttons = 1);
+    // Clicks a button of the properties panel.
+    static void click_panel(PanelButton which);
+    // Holds the keys together for a tick, then lets them go for a tick.
+    static void press_keys(std::initializer_list<int> scancodes);
     static bool saw_line(const std::string &text);
 };
 

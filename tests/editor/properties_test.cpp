@@ -12,6 +12,8 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/gui_look.h"
+#include "editor/map_history.h"
 #include "editor/properties.h"
 #include "tests/support/test_support.h"
 #include "level/text_reader.h"
@@ -23,12 +25,7 @@ namespace {
 
 class PropertiesTest : public EditorTest {
 protected:
-    static void click(PanelButton which)
-    {
-        EditorButton &b = panel_button(which);
-        ASSERT_GT(b.width(), 0);
-        click_at(b.x() + b.width() / 2, b.y() + b.height() / 2);
-    }
+    static void click(PanelButton which) { click_panel(which); }
 };
 
 struct VelocityCase {
@@ -119,7 +116,7 @@ TEST_F(PropertiesTest, NextMapIsTheNameTheChosenMapRecordedForItself)
 TEST_F(PropertiesTest, MapNameDialogTakesTwentyNineCharactersIntoTheName)
 {
     DIALOG *d = map_name_dialog();
-    EXPECT_EQ(d[0].proc, d_edit_proc);
+    EXPECT_EQ(d[0].proc, labelled_edit_proc);
     EXPECT_EQ(d[0].d1, 29);
     EXPECT_EQ(d[0].flags & D_EXIT, D_EXIT);
     EXPECT_EQ(d[1].proc, nullptr);
@@ -214,6 +211,7 @@ TEST_F(PropertiesTest, KeysDownWhenAnExcursionEndsActOnlyAfterARelease)
             editor.confirm_open = editor.paint_scenery = editor.grid_shown = editor.labels_shown = false;
             editor.mode_id = MODE_WINDOWED;
             editor_map.solid[3][3] = 1;
+            reset_map_history();  // loading asks nothing
             script = ModalScript();
             script.files = e.files;
             script.keys_inside = {k.scancode};
