@@ -9,10 +9,16 @@
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
 #include "level/level_sets.h"
-#include "editor/properties.h"
 #include "level/text_reader.h"
 
 namespace {
+
+constexpr int SET_NAME_CHARACTERS = 29;
+
+DIALOG set_name_dialog[2] = {
+    {d_edit_proc, 0, 20, 260, 48, 0, 0, 0, D_EXIT, SET_NAME_CHARACTERS, 0, editor.level_set_name, nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
 
 // Says that a file could not be written, so a failed save is never mistaken
 // for a saved one.
@@ -33,6 +39,18 @@ void cut_to_directory(char *path)
 }
 
 } // namespace
+
+void edit_level_set_name()
+{
+    char before[sizeof editor.level_set_name];
+    std::memcpy(before, editor.level_set_name, sizeof before);
+    set_name_dialog[0].bg = makecol(255, 255, 255);
+    // Escape cancels: the name used before stays.
+    if (editor_modal.run_dialog(set_name_dialog) == DIALOG_CANCELLED)
+        std::memcpy(editor.level_set_name, before, sizeof before);
+}
+
+DIALOG *level_set_name_dialog() { return set_name_dialog; }
 
 void save_map()
 {

@@ -4,6 +4,8 @@
 
 #include "level/map_file.h"
 
+struct BITMAP;
+
 // The tool applied by a left click on the canvas. The numbers are the
 // editor's own and never stored; 9 is unused.
 enum EditorTool {
@@ -65,6 +67,11 @@ struct EditorState {
 };
 
 extern EditorState editor;
+
+// Composed every frame, then copied to the screen (made at start-up, freed at
+// shutdown).
+extern BITMAP *editor_buffer;  // SCREEN_W x SCREEN_H
+extern BITMAP *editor_canvas;  // the map, 640x480
 
 // The layer that tile painting and the eraser write ("Norm" or "Tran").
 Layer &paint_layer();

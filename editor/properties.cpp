@@ -54,11 +54,6 @@ DIALOG name_dialog[2] = {
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
-DIALOG set_name_dialog[2] = {
-    {d_edit_proc, 0, 20, 260, 48, 0, 0, 0, D_EXIT, NAME_CHARACTERS, 0, editor.level_set_name, nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-};
-
 void print(BITMAP *target, int x, int y, const char *text)
 {
     textprintf_ex(target, font, x, y, makecol(255, 255, 255), TEXT_BACKGROUND, "%s", text);
@@ -125,16 +120,6 @@ void edit_map_name()
     ustrzcpy(editor_map.name, sizeof editor_map.name, map_name_buffer);
 }
 
-void edit_level_set_name()
-{
-    char before[sizeof editor.level_set_name];
-    std::memcpy(before, editor.level_set_name, sizeof before);
-    set_name_dialog[0].bg = makecol(255, 255, 255);
-    // Escape cancels: the name used before stays.
-    if (editor_modal.run_dialog(set_name_dialog) == DIALOG_CANCELLED)
-        std::memcpy(editor.level_set_name, before, sizeof before);
-}
-
 void choose_next_map()
 {
     if (!editor_modal.select_file(" LOADING ", "Next Map?", editor.map_file_path, sizeof editor.map_file_path,
@@ -142,11 +127,10 @@ void choose_next_map()
         return;
     // The next map is the name the chosen map recorded for itself (line 2).
     // A file that cannot be read, or records no name, leaves it as it was.
-    TextReader in(editor.map_file_path);
-    char line[TEXT_SIZE];
-    in.read_line(line, sizeof line);
-    if (!in.read_line(line, sizeof line) || line[0] == '\0') return;
-    copy_text(editor_map.next_map, sizeof editor_map.next_map, line);
+    MapHeader chosen;
+    read_map_header(editor.map_file_path, chosen);
+    if (chosen.file_name[0] == '\0') return;
+    copy_text(editor_map.next_map, sizeof editor_map.next_map, chosen.file_name);
 }
 
 void end_of_set() { copy_text(editor_map.next_map, sizeof editor_map.next_map, "end"); }
@@ -205,4 +189,3 @@ void draw_properties_panel(BITMAP *target)
 
 EditorButton &panel_button(PanelButton which) { return buttons[which]; }
 DIALOG *map_name_dialog() { return name_dialog; }
-DIALOG *level_set_name_dialog() { return set_name_dialog; }

@@ -144,8 +144,6 @@ bool LoadScreen::act()
     build_start_levels(level.next_map);
     switch (run_start_level_window()) {
     case StartLevelResult::chosen:
-        player.start_appear();
-        start_banner();
         loaded_ = true;
         return true;
     case StartLevelResult::set_missing:

@@ -8,7 +8,7 @@
 #include "game/core/block_strips.h"
 #include "game/core/modal.h"
 #include "game/core/star_field.h"
-#include "game/core/startup.h"
+#include "game/spine/startup.h"
 #include "level/ticks.h"
 #include "game/core/transition.h"
 #include "level/data_index.h"
