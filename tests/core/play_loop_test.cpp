@@ -60,10 +60,14 @@ TEST_F(PlayLoopTest, APassCatchesUpEveryPendingTickThenDrawsOneFrame)
     EXPECT_EQ(main_loop_pass(), 0);
     EXPECT_EQ(frames_presented, 1) << "with nothing pending the loop draws again at once";
     tick_counter = 7;
-    const int exit_ticks = level.exit_ticks;
+    Level seven_ticks_on = level;
+    for (int i = 0; i < 7; i++) update_level(seven_ticks_on);
+    const int clock = player.stats.play_seconds * 60 + player.stats.play_ticks;
     EXPECT_EQ(main_loop_pass(), 7);
     EXPECT_EQ(frames_presented, 2);
-    EXPECT_EQ((exit_ticks + 7) % 6, level.exit_ticks) << "the level ran 7 ticks";
+    EXPECT_EQ(player.stats.play_seconds * 60 + player.stats.play_ticks, clock + 7) << "Mox's clock ran 7 ticks";
+    EXPECT_EQ(level.exit_ticks, seven_ticks_on.exit_ticks) << "and so did the level";
+    EXPECT_EQ(level.exit_frame, seven_ticks_on.exit_frame);
 }
 
 TEST_F(PlayLoopTest, HoldingTheRestartKeyRestartsOnce)

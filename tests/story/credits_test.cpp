@@ -150,7 +150,23 @@ TEST_F(CreditsTest, EveryLineFitsTheRightHalf)
     FONT *f = data_font(system_data, SYS_FONT_CREDITS);
     ASSERT_NE(f, nullptr);
     for (const CreditsLine &line : CREDITS_LINES) EXPECT_LE(325 + text_length(f, line.text), 640) << line.text;
-    EXPECT_STREQ(CREDITS_LINES[93].text, "Thank you for playing!");
+}
+
+// The roll runs to its last thanks (the fourth line from its end), and has
+// wholly passed where it stops: Mox vanishes beside a black half.
+TEST_F(CreditsTest, TheRollShowsItsLastThanksAndHasPassedWhereItStops)
+{
+    const int white = makecol(255, 255, 255), black = makecol(0, 0, 0);
+    const int h = text_height(data_font(system_data, SYS_FONT_CREDITS));
+    credits.running = -1;
+    clear_to_color(back_buffer, black);
+    credits.y = 240 - (CREDITS_LINE_COUNT - 4) * h;
+    draw_credits(back_buffer);
+    EXPECT_GT(count_colour(white, CREDITS_X, 240, 640, 240 + h), 30);
+
+    credits.y = CREDITS_LAST_Y;
+    draw_credits(back_buffer);
+    EXPECT_EQ(count_colour(black, CREDITS_LEFT, 0, 640, 480), (640 - CREDITS_LEFT) * 480);
 }
 
 } // namespace
