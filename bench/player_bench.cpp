@@ -1,5 +1,5 @@
 // One tick of Player::update: Mox walking back and forth over a floor, with a
-// teleport in the level, against one tick of Level::update on the same level
+// teleport in the level, against one tick of update_level on the same level
 // as the baseline.
 #include <allegro.h>
 #include <benchmark/benchmark.h>

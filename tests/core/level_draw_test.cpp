@@ -1,4 +1,4 @@
-// Level::draw with the real datafiles: background scroll, the cell drawing
+// draw_level with the real datafiles: background scroll, the cell drawing
 // order, the exit trail and the flipped teleport exits.
 #include <allegro.h>
 #include <gtest/gtest.h>

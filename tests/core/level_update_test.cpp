@@ -1,4 +1,4 @@
-// Level::update: the exit, block and teleport animations and the background,
+// update_level: the exit, block and teleport animations and the background,
 // tick by tick.
 #include <allegro.h>
 #include <cstdlib>
