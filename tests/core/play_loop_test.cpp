@@ -8,9 +8,11 @@
 #include "game/core/banner.h"
 #include "game/core/block_strips.h"
 #include "game/core/level_view.h"
+#include "game/core/map_entry.h"
 #include "game/spine/game_loop.h"
 #include "game/core/game_state.h"
 #include "game/spine/global_keys.h"
+#include "game/spine/level_completion.h"
 #include "game/spine/play_screens.h"
 #include "game/spine/startup.h"
 #include "level/ticks.h"
@@ -20,6 +22,7 @@
 #include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/script/tutorial.h"
 #include "game/story/credits.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/test_support.h"
@@ -324,6 +327,29 @@ TEST_F(PlayLoopTest, ALessonsExitLeadsToTheMainMenuWithoutStatistics)
     EXPECT_EQ(player.stats.steps_taken, 5 + 1) << "the lesson's counters are left alone";
     EXPECT_EQ(player.level_done, 0);
     EXPECT_EQ(player.input_enabled, -1);
+}
+
+// What the main menu starts after a lesson decides the banner: another lesson
+// shows none, a new game shows its map's name.
+TEST_F(PlayLoopTest, AfterALessonTheMenusChoiceDecidesTheBanner)
+{
+    struct Case {
+        const char *what;
+        void (*choose)();
+        bool banner;
+    } cases[] = {{"another lesson", [] { start_lesson(2); }, false},
+                 {"a new game", [] {
+                      make_default_set_current(true);
+                      enter_map(MapEntry::new_game, first_map);
+                  },
+                  true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        start_lesson(1);
+        play_screens.main_menu = c.choose;
+        complete_level();  // Mox has vanished into the lesson's exit
+        EXPECT_EQ(banner_active(), c.banner);
+    }
 }
 
 TEST_F(PlayLoopTest, FallingOffTheMapWipesAndReloadsItWithoutCountingARestart)

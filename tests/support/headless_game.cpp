@@ -22,6 +22,23 @@
 
 namespace mox::test {
 
+namespace {
+
+// Play reset, the credits and the banner off, the level cleared, every key
+// up, no tick pending, the default set current.
+void put_play_at_rest()
+{
+    reset_play_state();
+    rest_credits();
+    banner.active = 0;
+    level.clear();
+    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+    tick_counter = 0;
+    make_default_set_current(true);
+}
+
+} // namespace
+
 struct SeamGuard::Saved {
     void (*present)() = present_frame;
     PlayScreens screens = play_screens;
@@ -41,14 +58,7 @@ SeamGuard::~SeamGuard()
     sound_observer = saved_->sound;
     message_observer = saved_->message;
     install_map_entry(saved_->entry);
-
-    reset_play_state();
-    rest_credits();
-    banner.active = 0;
-    level.clear();
-    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
-    tick_counter = 0;
-    make_default_set_current(true);
+    put_play_at_rest();
 }
 
 void HeadlessGame::SetUp()
@@ -58,15 +68,10 @@ void HeadlessGame::SetUp()
     compute_block_strip_frames();
     set_level_animation_timing();
     wire_subsystems();
-    reset_play_state();
-    rest_credits();
-    banner.active = 0;
-    level.clear();
-    make_default_set_current(true);
+    put_play_at_rest();
     text_box.init();
     create_back_buffer();
     present_frame = [] {};
-    tick_counter = 0;
 }
 
 void HeadlessGame::TearDown()
