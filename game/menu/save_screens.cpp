@@ -4,12 +4,10 @@
 #include <string>
 
 #include "game/core/audio.h"
-#include "game/core/banner.h"
 #include "game/core/game_state.h"
 #include "game/menu/run_screen.h"
 #include "game/menu/saved_games.h"
 #include "game/menu/start_level.h"
-#include "game/player/player.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
 #include "level/level.h"

@@ -11,7 +11,6 @@
 #include "game/menu/run_screen.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
-#include "level/level.h"
 #include "level/level_sets.h"
 #include "level/text_reader.h"
 

@@ -11,7 +11,6 @@
 #include "game/script/text_box.h"
 #include "level/block_animation.h"
 #include "level/current_set.h"
-#include "level/level.h"
 #include "level/text_reader.h"
 
 namespace {
