@@ -4,9 +4,11 @@
 
 #include "game/spine/game_loop.h"
 #include "game/spine/startup.h"
+#include "level/stop_signals.h"
 
 int main()
 {
+    block_stop_signals();  // before anything else: a stop from here on ends with status 0
     start_game();
     main_loop();
 }
