@@ -8,9 +8,9 @@
 
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
-#include "game/core/game_loop.h"
+#include "game/spine/game_loop.h"
 #include "game/core/level_view.h"
-#include "game/core/startup.h"
+#include "game/spine/startup.h"
 #include "level/ticks.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
@@ -68,7 +68,7 @@ void BM_ComposeBusyFrame(benchmark::State &state)
     BITMAP *screen_copy = create_bitmap(640, 480);
     for (auto _ : state) {
         clear_to_color(back, 0);
-        level.draw(back);
+        draw_level(back, level);
         draw_banner(back);
         blit(back, screen_copy, 0, 0, 0, 0, 640, 480);
     }

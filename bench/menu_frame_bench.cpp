@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/core/game_state.h"
+#include "game/core/level_view.h"
 #include "game/menu/list_window.h"
 #include "game/menu/title_backdrop.h"
 #include "game/menu/title_menu.h"
@@ -55,7 +56,7 @@ void BM_ComposeListFrame(benchmark::State &state)
     BITMAP *back = create_bitmap(640, 480);
     BITMAP *screen_copy = create_bitmap(640, 480);
     for (auto _ : state) {
-        level.update_background();
+        update_level_background(level);
         list.draw(back, "Save Game", "Save To Which Slot?");
         blit(back, screen_copy, 0, 0, 0, 0, 640, 480);
     }

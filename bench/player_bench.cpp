@@ -1,17 +1,17 @@
 // One tick of Player::update: Mox walking back and forth over a floor, with a
-// teleport in the level, against one tick of Level::update on the same level
+// teleport in the level, against one tick of update_level on the same level
 // as the baseline.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
 #include "level/level.h"
+#include "game/core/level_view.h"
 #include "game/player/player.h"
 
 namespace {
 
 void prepare_level()
 {
-    install_player_level_hooks();
     level.clear();
     for (int x = 0; x < MAP_W; x++) level.solid[x][13] = 0;
     level.teleports.push_back({18, 2, 19, 2});
@@ -46,7 +46,7 @@ void BM_LevelUpdateBaseline(benchmark::State &state)
     prepare_level();
     level.background = 1;
     for (auto _ : state) {
-        level.update();
+        update_level(level);
         benchmark::DoNotOptimize(level.scroll_offset);
     }
 }

@@ -8,12 +8,24 @@
 #include "editor/editor_map.h"
 #include "editor/editor_modal.h"
 #include "editor/editor_state.h"
+#include "editor/gui_look.h"
 #include "editor/map_history.h"
 #include "level/level_sets.h"
-#include "editor/properties.h"
 #include "level/text_reader.h"
 
 namespace {
+
+constexpr int SET_NAME_CHARACTERS = 29;
+
+char LEVEL_SET_NAME_LABEL[] = "Level set name:";
+
+// Under the compiler's " Name your level set " line.
+DIALOG set_name_dialog[2] = {
+    {labelled_edit_proc, labelled_field_x(0, LEVEL_SET_NAME_LABEL), 30 + LABEL_PANEL_MARGIN,
+     labelled_field_w(SET_NAME_CHARACTERS), LABELLED_FIELD_H, 0, 0, 0, D_EXIT, SET_NAME_CHARACTERS, 0,
+     editor.level_set_name, LEVEL_SET_NAME_LABEL, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
 
 // Says that a file could not be written, so a failed save is never mistaken
 // for a saved one.
@@ -34,6 +46,18 @@ void cut_to_directory(char *path)
 }
 
 } // namespace
+
+void edit_level_set_name()
+{
+    char before[sizeof editor.level_set_name];
+    std::memcpy(before, editor.level_set_name, sizeof before);
+    set_name_dialog[0].bg = makecol(255, 255, 255);
+    // Escape cancels: the name used before stays.
+    if (editor_modal.run_dialog(set_name_dialog) == DIALOG_CANCELLED)
+        std::memcpy(editor.level_set_name, before, sizeof before);
+}
+
+DIALOG *level_set_name_dialog() { return set_name_dialog; }
 
 void save_map()
 {

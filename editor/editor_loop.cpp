@@ -16,9 +16,6 @@
 #include "editor/quit_window.h"
 #include "editor/toolbar.h"
 
-BITMAP *editor_buffer = nullptr;
-BITMAP *editor_canvas = nullptr;
-
 namespace {
 
 constexpr int TEXT_BACKGROUND = 1;

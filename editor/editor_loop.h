@@ -3,10 +3,6 @@
 
 struct BITMAP;
 
-// Composed every frame, then copied to the screen.
-extern BITMAP *editor_buffer;  // SCREEN_W x SCREEN_H
-extern BITMAP *editor_canvas;  // the map, 640x480
-
 // One logic tick: the quit window's input while it is open, the teleport
 // destination wait while a teleport waits for it, else the global keys and
 // the editing input.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "level/datafiles.h"
-#include "editor/editor_loop.h"
 #include "editor/editor_map.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_state.h"

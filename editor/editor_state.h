@@ -6,6 +6,8 @@
 
 #include "level/map_file.h"
 
+struct BITMAP;
+
 // Paths typed into the file selector: up to the system's limit of PATH_MAX
 // bytes. The selector's size is in bytes and it allows size / 4 - 1
 // characters, as a UTF-8 character takes up to 4 bytes.
@@ -79,6 +81,11 @@ struct EditorState {
 };
 
 extern EditorState editor;
+
+// Composed every frame, then copied to the screen (made at start-up, freed at
+// shutdown).
+extern BITMAP *editor_buffer;  // SCREEN_W x SCREEN_H
+extern BITMAP *editor_canvas;  // the map, 640x480
 
 // The layer that tile painting and the eraser write ("Norm" or "Tran").
 Layer &paint_layer();

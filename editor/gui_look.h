@@ -2,6 +2,8 @@
 // dialogs.
 #pragma once
 
+#include <string>
+
 struct DIALOG;
 
 // After every graphics mode set: the GUI colours for the colour depth in
@@ -26,3 +28,13 @@ int labelled_edit_proc(int msg, DIALOG *d, int c);
 // the gap between the label and the field.
 constexpr int LABEL_PANEL_MARGIN = 6;
 constexpr int LABEL_GAP = 8;
+
+// A labelled field in the 8-pixel default font: one line high, wide enough
+// for its characters and the cursor, placed so that its panel's left edge
+// is at left.
+constexpr int LABELLED_FIELD_H = 8;
+constexpr int labelled_field_w(int characters) { return (characters + 1) * 8; }
+constexpr int labelled_field_x(int left, const char *label)
+{
+    return left + LABEL_PANEL_MARGIN + 8 * static_cast<int>(std::char_traits<char>::length(label)) + LABEL_GAP;
+}

@@ -55,30 +55,14 @@ EditorButton buttons[PANEL_BUTTONS];
 // edits a copy that goes back into the name afterwards.
 char map_name_buffer[EDIT_BUFFER_SIZE];
 
-// The field holds the 29 characters and the cursor in the 8-pixel font.
-constexpr int FIELD_W = (NAME_CHARACTERS + 1) * 8;
-constexpr int FIELD_H = 8;
 char MAP_NAME_LABEL[] = "Map name:";
-char LEVEL_SET_NAME_LABEL[] = "Level set name:";
-// Where a labelled field goes so that its panel's left edge is at left (the
-// default font is 8 pixels wide).
-constexpr int field_x(int left, const char *label)
-{
-    return left + LABEL_PANEL_MARGIN + 8 * static_cast<int>(std::char_traits<char>::length(label)) + LABEL_GAP;
-}
 
 // Over the canvas's bottom left corner, its panel ending on the canvas's
 // bottom row.
 DIALOG name_dialog[2] = {
-    {labelled_edit_proc, field_x(160, MAP_NAME_LABEL), 479 - LABEL_PANEL_MARGIN - FIELD_H + 1, FIELD_W, FIELD_H, 0,
-     0, 0, D_EXIT, NAME_CHARACTERS, 0, map_name_buffer, MAP_NAME_LABEL, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-};
-
-// Under the compiler's " Name your level set " line.
-DIALOG set_name_dialog[2] = {
-    {labelled_edit_proc, field_x(0, LEVEL_SET_NAME_LABEL), 30 + LABEL_PANEL_MARGIN, FIELD_W, FIELD_H, 0, 0, 0,
-     D_EXIT, NAME_CHARACTERS, 0, editor.level_set_name, LEVEL_SET_NAME_LABEL, nullptr},
+    {labelled_edit_proc, labelled_field_x(160, MAP_NAME_LABEL), 479 - LABEL_PANEL_MARGIN - LABELLED_FIELD_H + 1,
+     labelled_field_w(NAME_CHARACTERS), LABELLED_FIELD_H, 0, 0, 0, D_EXIT, NAME_CHARACTERS, 0, map_name_buffer,
+     MAP_NAME_LABEL, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -148,16 +132,6 @@ void edit_map_name()
     ustrzcpy(editor_map.name, sizeof editor_map.name, map_name_buffer);
 }
 
-void edit_level_set_name()
-{
-    char before[sizeof editor.level_set_name];
-    std::memcpy(before, editor.level_set_name, sizeof before);
-    set_name_dialog[0].bg = makecol(255, 255, 255);
-    // Escape cancels: the name used before stays.
-    if (editor_modal.run_dialog(set_name_dialog) == DIALOG_CANCELLED)
-        std::memcpy(editor.level_set_name, before, sizeof before);
-}
-
 void choose_next_map()
 {
     if (!editor_modal.select_file(" LOADING ", "Next Map?", editor.map_file_path, sizeof editor.map_file_path,
@@ -165,11 +139,10 @@ void choose_next_map()
         return;
     // The next map is the name the chosen map recorded for itself (line 2).
     // A file that cannot be read, or records no name, leaves it as it was.
-    TextReader in(editor.map_file_path);
-    char line[TEXT_SIZE];
-    in.read_line(line, sizeof line);
-    if (!in.read_line(line, sizeof line) || line[0] == '\0') return;
-    copy_text(editor_map.next_map, sizeof editor_map.next_map, line);
+    MapHeader chosen;
+    read_map_header(editor.map_file_path, chosen);
+    if (chosen.file_name[0] == '\0') return;
+    copy_text(editor_map.next_map, sizeof editor_map.next_map, chosen.file_name);
 }
 
 void end_of_set() { copy_text(editor_map.next_map, sizeof editor_map.next_map, "end"); }
@@ -236,4 +209,3 @@ void draw_properties_panel(BITMAP *target)
 
 EditorButton &panel_button(PanelButton which) { return buttons[which]; }
 DIALOG *map_name_dialog() { return name_dialog; }
-DIALOG *level_set_name_dialog() { return set_name_dialog; }

@@ -28,9 +28,6 @@ void edit_map_name();
 void choose_next_map();
 void end_of_set();
 
-// Run by the level set compiler.
-void edit_level_set_name();
-
 // The panel buttons in the order they are asked for a click.
 enum PanelButton {
     PANEL_SAVE,
@@ -50,6 +47,5 @@ enum PanelButton {
 };
 EditorButton &panel_button(PanelButton which);
 
-// The two text dialogs, for the tests: row 0 is the edit field.
+// The map name dialog, for the tests: row 0 is the edit field.
 DIALOG *map_name_dialog();
-DIALOG *level_set_name_dialog();

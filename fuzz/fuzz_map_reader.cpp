@@ -1,5 +1,6 @@
-// Any bytes as a map file: reading never overruns, and whatever was read is
-// written and read back unchanged.
+// Any bytes as a map file: reading never overruns, the header reader agrees
+// with the whole reader on the next map, and whatever was read is written
+// and read back unchanged.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -33,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MapFields m;
     m.clear_cells();
     if (read_map_file(path.c_str(), m) == MapReadResult::not_opened) return 0;
+    MapHeader header;
+    if (read_map_header(path.c_str(), header) == MapReadResult::not_opened) std::abort();
+    if (std::strcmp(header.next_map, m.next_map) != 0) std::abort();
 
     // Text lines with a line feed inside cannot come back the same way.
     if (std::strchr(m.name, '\n') || std::strchr(m.file_name, '\n') || std::strchr(m.next_map, '\n')) return 0;

@@ -5,11 +5,8 @@
 
 #include "level/current_set.h"
 #include "level/fatal.h"
+#include "level/ticks.h"
 
-void no_player_step() {}
-void no_player_to_place(int, int) {}
-
-LevelHooks level_hooks;
 Level level;
 
 bool is_plain_file_name(const char *name)
@@ -27,7 +24,6 @@ void Level::clear()
     restart_pending = 0;
     restart_latch = 0;
     block_animations.clear();
-    level_hooks.reset_stance();
 }
 
 void Level::load(const char *map_name)
@@ -41,11 +37,9 @@ void Level::load(const char *map_name)
     if (read == MapReadResult::not_opened) fatal_error("Could Not load map!\n%s", path.c_str());
     if (read == MapReadResult::damaged) fatal_error("Could Not load map!\n%s\nThe map is damaged.", path.c_str());
 
-    level_hooks.place_player(start_x * TILE_SIZE, start_y * TILE_SIZE);
     exit_x *= TILE_SIZE;
     exit_y *= TILE_SIZE;
-    level_hooks.drop_ticks();
-    level_hooks.start_appear();
+    drop_ticks();
 }
 
 void Level::restart()
@@ -55,6 +49,5 @@ void Level::restart()
     std::memcpy(own_name, file_name, sizeof own_name);
     load(own_name);
     scroll_offset = kept_offset;
-    level_hooks.drop_ticks();
-    level_hooks.after_restart();
+    drop_ticks();
 }

@@ -5,23 +5,6 @@
 #include "level/block_animation.h"
 #include "level/map_file.h"
 
-struct BITMAP;
-
-// The parts of loading that belong to the player and the tick counter. The
-// game core fills these in at start-up (the simulator does too), so this
-// library does not depend on the game. Each starts as a named function that
-// does nothing (the editor and the map tools need no player).
-void no_player_step();
-void no_player_to_place(int x, int y);
-struct LevelHooks {
-    void (*reset_stance)() = no_player_step;                 // Level::clear
-    void (*place_player)(int x, int y) = no_player_to_place; // load: x, y in pixels; rising off, input on
-    void (*drop_ticks)() = no_player_step;                   // load and restart: pending ticks are dropped
-    void (*start_appear)() = no_player_step;                 // load, last step
-    void (*after_restart)() = no_player_step;                // restart: stop the step and count the restart
-};
-extern LevelHooks level_hooks;
-
 struct Level : MapFields {
     int scroll_offset = 0;
 
@@ -36,19 +19,15 @@ struct Level : MapFields {
     // header to its cleared values; name, file_name and next_map stay.
     void clear();
 
-    // Loads level_dir + file_name and prepares it for play. file_name may be
-    // this level's own file_name or next_map. A map that cannot be opened, or
-    // a name with a directory part, ends the program with "Could Not load map!".
+    // Loads level_dir + file_name: the exit in pixels, pending ticks dropped.
+    // file_name may be this level's own file_name or next_map. A map that
+    // cannot be opened, or a name with a directory part, ends the program
+    // with "Could Not load map!". Mox is the game's to place
+    // (game/player/play_map.h); the animations and drawing are its level view.
     void load(const char *file_name);
 
     // Reloads the map by its own file_name, keeping the background's scroll.
     void restart();
-
-    // Per-tick animations and the frame's drawing (the game's level view).
-    void update();
-    void draw(BITMAP *target);
-    void update_background();
-    void draw_background(BITMAP *target);
 
     // Bounds-safe access to the solid layer: outside the grid is empty and
     // writes there are dropped.

@@ -96,7 +96,6 @@ void make_set_current(const LevelSet &set)
     copy_text(level_set_file, sizeof level_set_file, set.set_file);
     copy_text(level_dir, sizeof level_dir, set.dir);
     copy_text(first_map, sizeof first_map, set.start_map);
-    level.load(set.start_map);
     copy_text(level_set_name, sizeof level_set_name, set.name);
 }
 
@@ -109,18 +108,15 @@ ChainEnd walk_chain(const char *dir, const char *first_map_name, const std::func
         if (!seen.insert(current).second) return ChainEnd::loop;
         if (!visit(current.c_str())) return ChainEnd::stopped;
         const std::string path = std::string(dir) + current;
-        TextReader in(path.c_str());
-        if (!is_plain_file_name(current.c_str()) || !in.is_open()) {
+        MapHeader header;
+        if (!is_plain_file_name(current.c_str()) ||
+            read_map_header(path.c_str(), header) == MapReadResult::not_opened) {
             if (missing && missing_cap) copy_text(missing, missing_cap, current.c_str());
             return ChainEnd::missing_map;
         }
         // A map that ends before its next-map line names no next map: the
         // walk then stops on the empty name as on a missing map.
-        char line[TEXT_SIZE] = "", next[TEXT_SIZE] = "";
-        in.read_line(line, sizeof line);  // name
-        in.read_line(line, sizeof line);  // own file name
-        in.read_line(next, sizeof next);
-        current = next;
+        current = header.next_map;
         if (after_read && !after_read()) return ChainEnd::stopped;
     }
     return ChainEnd::end;

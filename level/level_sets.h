@@ -37,7 +37,8 @@ LevelSetRead read_level_set_file(const char *path, LevelSet &set);
 // failed write leaves no half file and a link stays a link. False on failure.
 bool write_level_set_file(const char *path, const char *first_map_name, const char *set_name);
 
-// Makes a listed set current and loads its first map.
+// Makes a listed set current: its file, folder, first map and name. The game
+// then enters its first map.
 void make_set_current(const LevelSet &set);
 
 // Where a chain walk ended.

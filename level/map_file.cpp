@@ -46,16 +46,31 @@ bool read_into(TextReader &in, int &field, bool limited = false)
     return true;
 }
 
+// The three text lines, each cut to its field; false once the file ended.
+bool read_header_lines(TextReader &in, char *name, size_t name_cap, char *file_name, char *next_map)
+{
+    const bool has_name = in.read_line(name, name_cap);
+    const bool has_file = in.read_line(file_name, TEXT_SIZE);
+    return in.read_line(next_map, TEXT_SIZE) && has_name && has_file;
+}
+
 } // namespace
+
+MapReadResult read_map_header(const char *path, MapHeader &h)
+{
+    h = MapHeader();
+    TextReader in(path);
+    if (!in.is_open()) return MapReadResult::not_opened;
+    return read_header_lines(in, h.name, sizeof h.name, h.file_name, h.next_map) ? MapReadResult::complete
+                                                                                   : MapReadResult::truncated;
+}
 
 MapReadResult read_map_file(const char *path, MapFields &m)
 {
     TextReader in(path);
     if (!in.is_open()) return MapReadResult::not_opened;
 
-    in.read_line(m.name, sizeof m.name);
-    in.read_line(m.file_name, sizeof m.file_name);
-    in.read_line(m.next_map, sizeof m.next_map);
+    read_header_lines(in, m.name, sizeof m.name, m.file_name, m.next_map);
 
     if (!read_into(in, m.start_x, true) || !read_into(in, m.start_y, true) ||
         !read_into(in, m.exit_x, true) || !read_into(in, m.exit_y, true) ||

@@ -48,6 +48,19 @@ enum class MapReadResult {
     not_opened,  // the file could not be opened: nothing was changed
 };
 
+// The three text lines that open a map file: what a chain walk, a list of
+// maps and the editor's choice of a next map need, without the cells.
+struct MapHeader {
+    char name[TEXT_SIZE] = "";  // as long as a line: lists show what the file says
+    char file_name[TEXT_SIZE] = "";
+    char next_map[TEXT_SIZE] = "";
+};
+
+// Reads the header of the map file at path: complete with all three lines,
+// truncated when the file ends first (a line it lacks stays empty),
+// not_opened when it cannot be opened.
+MapReadResult read_map_header(const char *path, MapHeader &h);
+
 // Reads a map file into m. Values are read in file order; the first value
 // that is missing or not an integer ends the reading, and every field from
 // there on keeps what the caller put there (its cleared value), the three

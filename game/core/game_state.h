@@ -4,7 +4,6 @@
 extern int tutorial_lesson;    // -1, or the running lesson 1..4
 extern int tutorial_step;
 extern int game_in_progress;   // a game has been started (the menu offers Resume)
-extern int credits_running;
 extern int esc_latch;          // shared by every loop that reacts to ESC
 extern int confirm_latch;      // shared by every menu's confirm keys
 

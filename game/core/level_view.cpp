@@ -1,6 +1,3 @@
-// Level::update and Level::draw: the level's per-tick animations and its
-// drawing. Declared in level/level.h; the game supplies them so the level
-// library stays free of drawing.
 #include "game/core/level_view.h"
 
 #include <allegro.h>
@@ -143,11 +140,11 @@ void destroy_level_view_bitmaps()
     teleport_flip_bitmap = nullptr;
 }
 
-void Level::update()
+void update_level(Level &l)
 {
-    if (++exit_ticks > exit_frame_ticks) {
-        exit_ticks = 0;
-        if (++exit_frame > exit_last_frame) exit_frame = 0;
+    if (++l.exit_ticks > l.exit_frame_ticks) {
+        l.exit_ticks = 0;
+        if (++l.exit_frame > l.exit_last_frame) l.exit_frame = 0;
     }
 
     // Every animation advances once; finished ones leave the list.
@@ -164,39 +161,39 @@ void Level::update()
     }
 
     // Frozen on maps without teleports; the phase carries over to the next.
-    if (!teleports.empty() && ++teleport_ticks >= teleport_frame_ticks) {
-        teleport_ticks = 0;
-        if (++teleport_frame > teleport_last_frame) teleport_frame = 0;
+    if (!l.teleports.empty() && ++l.teleport_ticks >= l.teleport_frame_ticks) {
+        l.teleport_ticks = 0;
+        if (++l.teleport_frame > l.teleport_last_frame) l.teleport_frame = 0;
     }
 
-    update_background();
+    update_level_background(l);
 }
 
-void Level::update_background()
+void update_level_background(Level &l)
 {
-    if (background == 0)
+    if (l.background == 0)
         step_star_field();
-    else if (scroll_vx != 0)
-        scroll_offset = scrolled_offset(scroll_offset, scroll_vx, GAME_SCREEN_W);
-    else if (scroll_vy != 0)
-        scroll_offset = scrolled_offset(scroll_offset, scroll_vy, GAME_SCREEN_H);
+    else if (l.scroll_vx != 0)
+        l.scroll_offset = scrolled_offset(l.scroll_offset, l.scroll_vx, GAME_SCREEN_W);
+    else if (l.scroll_vy != 0)
+        l.scroll_offset = scrolled_offset(l.scroll_offset, l.scroll_vy, GAME_SCREEN_H);
 }
 
-void Level::draw_background(BITMAP *target)
+void draw_level_background(BITMAP *target, const Level &l)
 {
-    if (background == 0) {
+    if (l.background == 0) {
         draw_star_field(target);
         return;
     }
     // A map naming a picture that does not exist shows a plain background.
-    BITMAP *picture = data_bitmap(backgrounds_data, background);
+    BITMAP *picture = data_bitmap(backgrounds_data, l.background);
     if (!picture) return;
-    if (scroll_vx != 0) {
-        const int o = offset_within(scroll_offset, GAME_SCREEN_W);
+    if (l.scroll_vx != 0) {
+        const int o = offset_within(l.scroll_offset, GAME_SCREEN_W);
         blit(picture, target, GAME_SCREEN_W - o, 0, 0, 0, o, GAME_SCREEN_H);
         blit(picture, target, 0, 0, o, 0, GAME_SCREEN_W - o, GAME_SCREEN_H);
-    } else if (scroll_vy != 0) {
-        const int o = offset_within(scroll_offset, GAME_SCREEN_H);
+    } else if (l.scroll_vy != 0) {
+        const int o = offset_within(l.scroll_offset, GAME_SCREEN_H);
         blit(picture, target, 0, GAME_SCREEN_H - o, 0, 0, GAME_SCREEN_W, o);
         blit(picture, target, 0, 0, 0, o, GAME_SCREEN_W, GAME_SCREEN_H - o);
     } else {
@@ -204,11 +201,11 @@ void Level::draw_background(BITMAP *target)
     }
 }
 
-void Level::draw(BITMAP *target)
+void draw_level(BITMAP *target, const Level &l)
 {
-    draw_background(target);
+    draw_level_background(target, l);
     for (int x = 0; x < MAP_W; x++)
-        for (int y = 0; y < MAP_H; y++) draw_cell(target, *this, x, y);
-    draw_exit(target, *this);
-    draw_teleports(target, *this);
+        for (int y = 0; y < MAP_H; y++) draw_cell(target, l, x, y);
+    draw_exit(target, l);
+    draw_teleports(target, l);
 }

@@ -1,8 +1,23 @@
-// The level view: Level::update, Level::draw and the background (defined in
-// level_view.cpp), plus what they need from start-up and shutdown.
+// The level view: the level's per-tick animations and its drawing, which the
+// level library leaves to the game, plus what they need from start-up and
+// shutdown.
 #pragma once
 
 #include "level/level.h"
+
+struct BITMAP;
+
+// One tick of the level's animations: the exit, the block animations (an
+// ended one leaves the list), the teleports (frozen on a map without any)
+// and the background.
+void update_level(Level &l);
+// The background, both layers with their block animations, the exit and the
+// teleports.
+void draw_level(BITMAP *target, const Level &l);
+
+// The background alone: the star field or the map's picture, scrolled.
+void update_level_background(Level &l);
+void draw_level_background(BITMAP *target, const Level &l);
 
 constexpr int EXIT_FRAME_TICKS = 5;      // an exit frame shows while its counter is at most this
 constexpr int TELEPORT_FRAME_TICKS = 8;  // a teleport frame shows for this many ticks

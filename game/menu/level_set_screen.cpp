@@ -4,10 +4,9 @@
 #include <string>
 
 #include "game/core/audio.h"
-#include "game/core/banner.h"
 #include "game/core/game_state.h"
+#include "game/core/map_entry.h"
 #include "game/menu/run_screen.h"
-#include "game/player/player.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
 #include "level/level_sets.h"
@@ -30,13 +29,12 @@ bool LevelSetScreen::step()
     if (level_sets.empty()) return true;
     if (choice.index < static_cast<int>(level_sets.size())) {
         make_set_current(level_sets[choice.index]);
-        player.start_appear();
-        start_banner();
+        enter_map(MapEntry::level_set, first_map);
     } else {
         // The default set; the next new game resets first_map itself.
         make_default_set_current(false);
+        game_in_progress = 0;
     }
-    game_in_progress = 0;
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/audio.h"
 #include "game/core/game_state.h"
+#include "game/core/level_view.h"
 #include "game/core/music.h"
 #include "game/menu/confirm_window.h"
 #include "game/menu/scroll_arrows.h"
@@ -113,7 +114,7 @@ void ListWindow::step_rest()
     else
         scroll_arrows.hide(Arrow::up);
     scroll_arrows.step();
-    level.update_background();
+    update_level_background(level);
     music_check();
 }
 
@@ -140,7 +141,7 @@ void ListWindow::draw_entry(BITMAP *target, const std::string &first, const std:
 void ListWindow::draw(BITMAP *target, const char *title, const char *subtitle, const ConfirmWindow *over) const
 {
     clear_to_color(target, 0);
-    level.draw_background(target);
+    draw_level_background(target, level);
     if (BITMAP *overlay = data_bitmap(system_data, SYS_LIST_OVERLAY)) draw_sprite(target, overlay, 0, 0);
     const int white = makecol(255, 255, 255);
     textprintf_centre_ex(target, data_font_or_default(SYS_FONT_TITLE), 320, 0, white, -1, "%s", title);

@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include "game/core/audio.h"
-#include "game/core/banner.h"
 #include "game/core/game_state.h"
 #include "game/menu/run_screen.h"
 #include "game/menu/saved_games.h"
 #include "game/menu/start_level.h"
-#include "game/player/player.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
 #include "level/level.h"
@@ -145,8 +143,6 @@ bool LoadScreen::act()
     build_start_levels(level.next_map);
     switch (run_start_level_window()) {
     case StartLevelResult::chosen:
-        player.start_appear();
-        start_banner();
         loaded_ = true;
         return true;
     case StartLevelResult::set_missing:

@@ -92,8 +92,9 @@ void list_saved_games()
             copy_text(entry.map_title, TEXT_SIZE, DAMAGED_SAVE_TITLE);
         } else {
             copy_text(entry.set_name, TEXT_SIZE, save.set_name);
-            TextReader map(map_path(save).c_str());
-            if (!map.read_line(entry.map_title, TEXT_SIZE)) copy_text(entry.map_title, TEXT_SIZE, MISSING_MAP_TITLE);
+            MapHeader map;
+            const bool found = read_map_header(map_path(save).c_str(), map) != MapReadResult::not_opened;
+            copy_text(entry.map_title, TEXT_SIZE, found ? map.name : MISSING_MAP_TITLE);
         }
         saved_games.push_back(entry);
     }
@@ -124,7 +125,8 @@ bool load_saved_game(const char *path)
     case SaveFileRead::damaged: show_message("This saved game is damaged:\n%s", path); return false;
     case SaveFileRead::ok: break;
     }
-    if (!TextReader(map_path(save).c_str()).is_open()) {
+    MapHeader map;
+    if (read_map_header(map_path(save).c_str(), map) == MapReadResult::not_opened) {
         show_message("Could Not load map!\n%s", map_path(save).c_str());
         return false;
     }
@@ -133,10 +135,8 @@ bool load_saved_game(const char *path)
     copy_text(first_map, sizeof first_map, save.first_map);
     copy_text(level_set_file, sizeof level_set_file, save.set_file);
     for (int i = 0; i < SAVED_KEY_COUNT; i++) key_binding(i) = save.keys[i];
-    player.stats = GameStats();
-    player.step_progress = 0;
-    player.walking = 0;
-    player.falling = 0;
+    // Read for its next map and its background, which the start-level window
+    // shows; play enters the level chosen there.
     level.load(save.map_file);
     return true;
 }

@@ -67,6 +67,7 @@ std::string new_save_path();
 bool save_game(const char *path);
 
 // Reads a saved game and, when it is whole and its map exists, makes it the
-// current state: set, map (loaded), bindings; statistics and Mox's step to
-// 0. Otherwise shows why and changes nothing. True when loaded.
+// current state: set, bindings, and the saved map read into the level (not
+// yet entered for play: the start-level window enters the level chosen).
+// Otherwise shows why and changes nothing. True when loaded.
 bool load_saved_game(const char *path);

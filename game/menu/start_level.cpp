@@ -7,10 +7,10 @@
 
 #include "game/core/audio.h"
 #include "game/core/game_state.h"
+#include "game/core/map_entry.h"
 #include "game/menu/run_screen.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
-#include "level/level.h"
 #include "level/level_sets.h"
 #include "level/text_reader.h"
 
@@ -24,12 +24,12 @@ void build_start_levels(const char *stop_name)
     std::vector<StartLevel> kept;
     const ChainEnd end = walk_chain(level_dir, first_map, [&](const char *name) {
         if (std::strcmp(name, stop_name) == 0) return false;
-        TextReader in((std::string(level_dir) + name).c_str());
-        if (in.is_open()) {
+        MapHeader header;
+        if (read_map_header((std::string(level_dir) + name).c_str(), header) != MapReadResult::not_opened) {
             // The name the chain reached the map by, which is known to open,
             // rather than the map's own idea of its name.
             StartLevel entry;
-            in.read_line(entry.title, sizeof entry.title);
+            copy_text(entry.title, sizeof entry.title, header.name);
             copy_text(entry.map_file, sizeof entry.map_file, name);
             kept.push_back(entry);
         }
@@ -67,7 +67,7 @@ bool StartLevelWindow::step()
     }
     confirm_latch = -1;
     if (start_levels.empty()) return false;
-    level.load(start_levels[choice.index].map_file);
+    enter_map(MapEntry::loaded_game, start_levels[choice.index].map_file);
     result_ = StartLevelResult::chosen;
     return true;
 }

@@ -42,5 +42,5 @@ private:
 };
 
 // Opens the window on the entries built last; chosen means the map is
-// loaded.
+// entered, as a loaded game.
 StartLevelResult run_start_level_window();

@@ -4,9 +4,8 @@
 #include <cstring>
 
 #include "game/core/audio.h"
-#include "game/core/banner.h"
 #include "game/core/game_state.h"
-#include "game/menu/leave_play.h"
+#include "game/core/map_entry.h"
 #include "game/menu/menu_hooks.h"
 #include "game/menu/run_screen.h"
 #include "game/menu/save_screens.h"
@@ -14,6 +13,7 @@
 #include "game/menu/tutorial_menu.h"
 #include "game/player/bound_keys.h"
 #include "game/player/player.h"
+#include "game/script/movie.h"
 #include "game/script/text_box.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
@@ -33,11 +33,7 @@ bool load_sequence()
     const bool loaded = run_load_screen();
     tutorial_lesson = -1;
     text_box.reset();
-    if (loaded) {
-        leave_play();
-        game_in_progress = -1;
-        return true;
-    }
+    if (loaded) return true;
     make_default_set_current(true);
     game_in_progress = 0;
     return false;
@@ -47,22 +43,13 @@ bool load_sequence()
 
 void start_new_game()
 {
-    leave_play();
+    // A movie left running would hold its keys down through the story.
+    stop_movie();
     text_box.reset();
-    player.stats = GameStats();
     menu_hooks.intro_scene();
-    if (std::strcmp(level_dir, DEFAULT_LEVEL_DIR) != 0 && tutorial_lesson <= 0) {
-        level.load(first_map);
-    } else {
-        tutorial_lesson = -1;
-        tutorial_step = 0;
-        make_default_set_current(true);
-        level.load(first_map);
-    }
-    start_banner();
-    player.walking = 0;
-    player.step_progress = 0;
-    game_in_progress = -1;
+    // A level set chosen in the options is played from its start.
+    if (std::strcmp(level_dir, DEFAULT_LEVEL_DIR) == 0 || tutorial_lesson > 0) make_default_set_current(true);
+    enter_map(MapEntry::new_game, first_map);
 }
 
 int MainMenu::first_entry() const { return game_in_progress ? MENU_NEW_GAME : MENU_RESUME; }

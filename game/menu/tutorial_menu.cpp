@@ -4,7 +4,6 @@
 
 #include "game/core/audio.h"
 #include "game/core/game_state.h"
-#include "game/menu/leave_play.h"
 #include "game/menu/run_screen.h"
 #include "game/menu/title_backdrop.h"
 #include "game/player/bound_keys.h"
@@ -31,7 +30,6 @@ bool TutorialMenu::step()
     if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
         play_sound(SOUND_MENU_SELECT);
         if (selection != BACK) {
-            leave_play();
             start_lesson(selection + 1);
             started_ = true;
         }

@@ -2,10 +2,10 @@
 // player's parts of loading a map. What follows a completed level or a fall
 // off the map (screens, the next map) is the game loop's business.
 #include "game/player/player.h"
+#include "game/player/play_map.h"
 
 #include "level/block_animation.h"
 #include "level/level.h"
-#include "level/ticks.h"
 
 // Returns true once Mox has vanished into the exit: the level is done.
 bool Player::exit_check()
@@ -33,22 +33,33 @@ void Player::clear_level_stats()
     crumble_armed = 0;
 }
 
-void install_player_level_hooks()
+namespace {
+
+void place_player_at_start()
 {
-    level_hooks.reset_stance = [] { player.reset_stance(); };
-    level_hooks.place_player = [](int px, int py) {
-        player.x = px;
-        player.y = py;
-        player.rising = 0;
-        player.input_enabled = -1;
-    };
-    level_hooks.drop_ticks = [] { drop_ticks(); };
-    level_hooks.start_appear = [] { player.start_appear(); };
-    level_hooks.after_restart = [] {
-        player.walking = 0;
-        player.step_progress = 0;
-        player.crumble_armed = 0;
-        player.teleporting = 0;
-        player.stats.restarts += 1;
-    };
+    player.reset_stance();
+    player.x = level.start_x * TILE_SIZE;
+    player.y = level.start_y * TILE_SIZE;
+    player.rising = 0;
+    player.input_enabled = -1;
+    player.start_appear();
+}
+
+} // namespace
+
+void load_map_for_play(const char *map_name)
+{
+    level.load(map_name);
+    place_player_at_start();
+}
+
+void restart_map_for_play()
+{
+    level.restart();
+    place_player_at_start();
+    player.walking = 0;
+    player.step_progress = 0;
+    player.crumble_armed = 0;
+    player.teleporting = 0;
+    player.stats.restarts += 1;
 }

@@ -112,10 +112,6 @@ extern Player player;
 // action key up: one press gives at most one action. Survives level changes.
 extern int action_latch;
 
-// Fills level_hooks with the player's parts of Level::clear, load and
-// restart. The game's start-up and the simulator call it once.
-void install_player_level_hooks();
-
 // Destroys the bitmap Player::draw keeps for mirrored translucent images; for
 // the shutdown routine.
 void destroy_player_draw_bitmap();

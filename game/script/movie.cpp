@@ -9,6 +9,7 @@
 #include "level/fatal.h"
 #include "level/level.h"
 #include "game/player/bound_keys.h"
+#include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "level/text_reader.h"
 
@@ -50,7 +51,7 @@ void run_autoscript(const char *path)
     copy_text(level.file_name, sizeof level.file_name, movie.map_name);
     drop_ticks();
 
-    level.restart();
+    restart_map_for_play();
     // The appear animation neither holds the movie back nor runs; its mark
     // stays until the next animation.
     player.fading = 0;

@@ -21,7 +21,6 @@ void reset_play_state()
     tutorial_step = 0;
     reset_lesson_state();
     text_box.reset();
-    credits_running = 0;
     text_box_showing = text_box_has_message;
     game_in_progress = 0;
     esc_latch = 0;
@@ -29,5 +28,4 @@ void reset_play_state()
     movie_is_playing = no_movie_playing;
     block_animations.clear();
     for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
-    install_player_level_hooks();
 }

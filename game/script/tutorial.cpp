@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "game/core/banner.h"
 #include "game/core/game_state.h"
+#include "game/core/map_entry.h"
 #include "game/player/player.h"
 #include "game/script/lesson_steps.h"
 #include "game/script/movie.h"
 #include "game/script/text_box.h"
 #include "level/block_animation.h"
 #include "level/current_set.h"
-#include "level/level.h"
 #include "level/text_reader.h"
 
 namespace {
@@ -98,25 +97,13 @@ void reset_lesson_state() { holding_mox = false; }
 void start_lesson(int lesson)
 {
     if (lesson < 1 || lesson > LESSON_COUNT) return;
-    banner.active = 0;
     char map[TEXT_SIZE];
     std::snprintf(map, sizeof map, "lesson%d.map", lesson);
     copy_text(level_dir, sizeof level_dir, TUTORIAL_DIR);
     copy_text(first_map, sizeof first_map, map);
     tutorial_lesson = lesson;
     tutorial_step = 1;
-    reset_lesson_state();
-    if (movie.movie_playing) stop_movie();
-
-    player.facing = 0;
-    player.walking = 0;
-    player.step_progress = 0;
-    player.turn_counter = 0;
-    player.teleporting = 0;
-    player.teleport_arriving = 0;
-    player.exit_reached = 0;
-    level.load(first_map);
-    text_box.reset();
+    enter_map(MapEntry::lesson, first_map);
 }
 
 void run_tutorial_script()

@@ -7,10 +7,10 @@
 constexpr const char *TUTORIAL_DIR = "data/levels/tutorial/";
 constexpr int LESSON_COUNT = 4;
 
-// Starts lesson 1..4 (others are ignored), as the tutorial menu does: no
-// banner, the tutorial folder and the lesson's map current and loaded, step 1,
-// an empty text box. Mox faces right and has no step, teleport or exit under
-// way, since those survive a map load and a lesson cannot go on without.
+// Starts lesson 1..4 (others are ignored), as the tutorial menu does: the
+// tutorial folder and the lesson's map current, step 1, and the map entered
+// as a lesson (play reset: Mox as new, facing right; an empty text box; no
+// banner).
 void start_lesson(int lesson);
 
 // One tick of the running lesson's script; the game loop calls it first in

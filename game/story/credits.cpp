@@ -1,16 +1,17 @@
 #include "game/story/credits.h"
 
 #include <allegro.h>
+#include <cstdio>
+#include <cstring>
 
 #include "game/core/game_state.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "level/current_set.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
 
-int credits_ending = 0;
-int credits_y = CREDITS_REST_Y;
-int credits_x = CREDITS_X;
+CreditsRoll credits;
 
 namespace {
 
@@ -90,27 +91,32 @@ const CreditsLine CREDITS_LINES[CREDITS_LINE_COUNT] = {
     EMPTY, EMPTY, EMPTY,
 };
 
-void rest_credits()
+void rest_credits() { credits = CreditsRoll(); }
+
+void start_credits()
 {
-    credits_running = 0;
-    credits_ending = 0;
-    credits_y = CREDITS_REST_Y;
-    credits_x = CREDITS_X;
+    rest_credits();
+    credits.running = -1;
+    char path[TEXT_SIZE * 2];
+    std::snprintf(path, sizeof path, "%s%s", DEFAULT_LEVEL_DIR, CREDITS_MOVIE);
+    run_autoscript(path);
 }
+
+bool is_credits_map(const char *file_name) { return std::strcmp(file_name, CREDITS_MAP) == 0; }
 
 bool credits_step()
 {
-    if (credits_ending && !player.is_fading()) {
+    if (credits.ending && !player.is_fading()) {
         game_in_progress = 0;
         rest_credits();
         return true;
     }
-    if (!credits_running) return false;
-    if (credits_y > CREDITS_LAST_Y) {
-        credits_y -= 1;
+    if (!credits.running) return false;
+    if (credits.y > CREDITS_LAST_Y) {
+        credits.y -= 1;
     } else if (!movie.movie_playing) {
         if (!player.is_fading()) player.start_vanish();
-        credits_ending = -1;
+        credits.ending = -1;
     }
     return false;
 }
@@ -124,15 +130,15 @@ int first_credits_line_drawn(int roll_y, int line_height)
 
 void draw_credits(BITMAP *target)
 {
-    if (!credits_running) return;
+    if (!credits.running) return;
     rectfill(target, CREDITS_LEFT, 0, target->w, target->h, makecol(0, 0, 0));
     FONT *f = data_font(system_data, SYS_FONT_CREDITS);
     if (!f) f = font;
     const int h = text_height(f);
-    for (int i = first_credits_line_drawn(credits_y, h); i < CREDITS_LINE_COUNT; i++) {
+    for (int i = first_credits_line_drawn(credits.y, h); i < CREDITS_LINE_COUNT; i++) {
         const CreditsLine &line = CREDITS_LINES[i];
         if (!line.text[0]) continue;
-        textprintf_ex(target, f, credits_x, credits_y + i * h, makecol(line.red, line.green, line.blue), -1, "%s",
+        textprintf_ex(target, f, credits.x, credits.y + i * h, makecol(line.red, line.green, line.blue), -1, "%s",
                       line.text);
     }
 }

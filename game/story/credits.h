@@ -18,10 +18,24 @@ struct CreditsLine {
 
 extern const CreditsLine CREDITS_LINES[CREDITS_LINE_COUNT];
 
-// The credits state besides credits_running (game_state.h).
-extern int credits_ending;  // flag: Mox vanishes; the credits end when he is gone
-extern int credits_y;       // the roll's top
-extern int credits_x;
+// The credits level in the default set's folder, and its movie.
+constexpr const char *CREDITS_MAP = "credits.map";
+constexpr const char *CREDITS_MOVIE = "credits.nmv";
+
+struct CreditsRoll {
+    int running = 0;  // flag: the roll scrolls and the credits level plays itself
+    int ending = 0;   // flag: Mox vanishes; the credits end when he is gone
+    int y = CREDITS_REST_Y;  // the roll's top
+    int x = CREDITS_X;
+};
+extern CreditsRoll credits;
+
+// The roll from rest, and the credits level's movie, which drives Mox on the
+// map just entered (the credits map).
+void start_credits();
+
+// The map the credits play on.
+bool is_credits_map(const char *file_name);
 
 // Once per tick of play, last in the tick. Returns true on the tick the
 // credits end, with everything back at rest and no game in progress: the
@@ -35,5 +49,6 @@ void draw_credits(BITMAP *target);
 // The first line of the roll that is not wholly above the screen.
 int first_credits_line_drawn(int roll_y, int line_height);
 
-// Credits off and the roll back at rest (y 600, x 325).
+// Credits off and the roll back at rest (y 600, x 325). Every way into a
+// map but the credits' own ends them so.
 void rest_credits();

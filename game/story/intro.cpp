@@ -115,7 +115,7 @@ bool IntroScene::update()
         }
     }
     text_box.update();
-    level.update_background();
+    update_level_background(level);
     return done;
 }
 
@@ -129,11 +129,11 @@ void IntroScene::draw(BITMAP *target) const
 {
     if (done) return;
     clear_bitmap(target);
-    if (level.background >= 0) level.draw_background(target);
+    if (level.background >= 0) draw_level_background(target, level);
     if (step == 4 && buffer) {
         Level picture = level;
         picture.background = SCROLLING_PICTURE;
-        picture.draw_background(buffer);
+        draw_level_background(buffer, picture);
         draw_faded(target, buffer, fade);
     }
     draw_story_picture(target, step, WORLD_FADE, MOX_FADE, fade, SYS_STORY_DREAM_WORLD);

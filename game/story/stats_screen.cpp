@@ -38,7 +38,7 @@ std::vector<StatsLine> stats_lines(const GameStats &s, int h)
 bool StatsScreen::update()
 {
     if (key[KEY_ENTER]) enter_seen = true;
-    level.update_background();
+    update_level_background(level);
     music_check();
     return enter_seen;
 }
@@ -46,7 +46,7 @@ bool StatsScreen::update()
 void StatsScreen::draw(BITMAP *target) const
 {
     clear_bitmap(target);
-    level.draw_background(target);
+    draw_level_background(target, level);
     BITMAP *overlay = data_bitmap(system_data, SYS_STATS_OVERLAY);
     if (overlay) masked_blit(overlay, target, 0, 0, 0, 0, target->w, target->h);
     FONT *f = data_font(system_data, SYS_FONT_MAIN);

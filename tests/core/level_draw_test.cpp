@@ -1,4 +1,4 @@
-// Level::draw with the real datafiles: background scroll, the cell drawing
+// draw_level with the real datafiles: background scroll, the cell drawing
 // order, the exit trail and the flipped teleport exits.
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TEST_F(LevelDrawTest, TwoAnimationsInACellGoUnderTheTilesWithTheOldestAgainOnTop
     const int red = makecol(255, 0, 0), green = makecol(0, 255, 0);
     add_block_animation(strip(red, mask()), 2, 1, 3, 4);
     add_block_animation(strip(green, green), 2, 1, 3, 4);
-    level.draw(target);
+    draw_level(target, level);
     EXPECT_EQ(getpixel(target, 3 * 32 + 4, 4 * 32 + 4), red) << "the first animation on top";
     EXPECT_EQ(getpixel(target, 3 * 32 + 28, 4 * 32 + 4), green) << "the second shows through its hole";
 
@@ -71,7 +71,7 @@ TEST_F(LevelDrawTest, TwoAnimationsInACellGoUnderTheTilesWithTheOldestAgainOnTop
     BITMAP *tile = cell_image(TILE_DEFAULT);
     ASSERT_NE(tile, nullptr);
     clear_to_color(target, 0);
-    level.draw(target);
+    draw_level(target, level);
     EXPECT_EQ(getpixel(target, 3 * 32 + 4, 4 * 32 + 4), red);
     const int under = getpixel(tile, 28, 4);
     EXPECT_EQ(getpixel(target, 3 * 32 + 28, 4 * 32 + 4), under == mask() ? green : under);
@@ -84,12 +84,12 @@ TEST_F(LevelDrawTest, AnAnimationHidesTheSpecialImageOfItsCell)
     ASSERT_NE(image, nullptr);
     int x, y;
     ASSERT_TRUE(opaque_pixel(image, 16, x, y));  // in the right half
-    level.draw(target);
+    draw_level(target, level);
     EXPECT_EQ(getpixel(target, 5 * 32 + 16 + x, 5 * 32 + y), getpixel(image, 16 + x, y));
 
     add_block_animation(strip(makecol(0, 0, 255), mask()), 2, 1, 5, 5);
     clear_to_color(target, 0);
-    level.draw(target);
+    draw_level(target, level);
     EXPECT_EQ(getpixel(target, 5 * 32 + 16 + x, 5 * 32 + y), 0) << "only the animation is drawn";
 }
 
@@ -109,7 +109,7 @@ TEST_F(LevelDrawTest, ScrollOffsetShiftsThePictureWithWrapAndTheFullPeriodIsUnsh
         level.scroll_vx = c.vx;
         level.scroll_vy = c.vy;
         level.scroll_offset = c.offset;
-        level.draw_background(target);
+        draw_level_background(target, level);
         for (int px : {0, 57, 539, 600, 639})
             for (int py : {0, 101, 409, 479}) {
                 const int tx = (px + c.dx) % 640, ty = (py + c.dy) % 480;
@@ -134,7 +134,7 @@ TEST_F(LevelDrawTest, TheNewestExitFrameIsOpaque)
         int x, y;
         if (!opaque_pixel(exit_strip, newest * 32, x, y)) continue;
         clear_to_color(target, 0);
-        level.draw(target);
+        draw_level(target, level);
         EXPECT_EQ(getpixel(target, 10 * 32 + x, 7 * 32 + y), getpixel(exit_strip, newest * 32 + x, y))
             << "frame " << f;
         checked++;
@@ -152,7 +152,7 @@ TEST_F(LevelDrawTest, TeleportExitsShowTheFrameUpsideDown)
     int x, y;
     ASSERT_TRUE(opaque_pixel(strip_image, level.teleport_frame * 32, x, y));
     const int colour = getpixel(strip_image, level.teleport_frame * 32 + x, y);
-    level.draw(target);
+    draw_level(target, level);
     for (int ex : {12, 14}) EXPECT_EQ(getpixel(target, ex * 32 + x, 9 * 32 + 31 - y), colour) << "exit " << ex;
     for (int in : {2, 4}) EXPECT_EQ(getpixel(target, in * 32 + x, 2 * 32 + y), colour) << "entrance " << in;
 }

@@ -1,4 +1,4 @@
-// Level::update: the exit, block and teleport animations and the background,
+// update_level: the exit, block and teleport animations and the background,
 // tick by tick.
 #include <allegro.h>
 #include <cstdlib>
@@ -31,19 +31,19 @@ protected:
 TEST_F(LevelUpdateTest, ExitFramesShowSixTicksEachAndWrapAfterTheLast)
 {
     for (int tick = 1; tick <= 6 * 4 + 1; tick++) {
-        level.update();
+        update_level(level);
         EXPECT_EQ(level.exit_frame, (tick / 6) % 4) << "tick " << tick;
     }
 }
 
 TEST_F(LevelUpdateTest, TeleportFramesShowEightTicksEachOnlyWhenTheLevelHasTeleports)
 {
-    for (int tick = 0; tick < 20; tick++) level.update();
+    for (int tick = 0; tick < 20; tick++) update_level(level);
     EXPECT_EQ(level.teleport_frame, 0) << "frozen without teleports";
 
     level.teleports.push_back({1, 1, 5, 5});
     for (int tick = 1; tick <= 8 * 3 + 1; tick++) {
-        level.update();
+        update_level(level);
         EXPECT_EQ(level.teleport_frame, (tick / 8) % 3) << "tick " << tick;
     }
 
@@ -62,20 +62,20 @@ TEST_F(LevelUpdateTest, BlockAnimationsAdvanceOnceEachAndLeaveWhenFinished)
     add_block_animation(nullptr, 5, 3, 2, 2);
     add_block_animation(nullptr, 1, 1, 3, 3);  // one frame, one tick: gone after the first tick
 
-    level.update();
+    update_level(level);
     ASSERT_EQ(block_animations.size(), 2u);
     EXPECT_EQ(block_animations[0].tick_counter, 1);
     EXPECT_EQ(block_animations[1].tick_counter, 1);
 
-    for (int tick = 2; tick <= 4; tick++) level.update();
+    for (int tick = 2; tick <= 4; tick++) update_level(level);
     ASSERT_EQ(block_animations.size(), 1u);
     EXPECT_EQ(block_animations[0].cell_x, 2);
     EXPECT_EQ(block_animations[0].tick_counter, 4) << "advanced in the tick the first one left";
     EXPECT_EQ(block_animations[0].frame, 0);
 
-    level.update();
+    update_level(level);
     EXPECT_EQ(block_animations[0].frame, 1);
-    for (int tick = 6; tick <= 15; tick++) level.update();
+    for (int tick = 6; tick <= 15; tick++) update_level(level);
     EXPECT_TRUE(block_animations.empty()) << "3 frames of 5 ticks last 15 ticks";
 }
 
@@ -100,10 +100,10 @@ TEST_F(LevelUpdateTest, BackgroundScrollsAlongXBeforeY)
     level.background = 1;
     level.scroll_vx = 3;
     level.scroll_vy = 5;
-    level.update();
+    update_level(level);
     EXPECT_EQ(level.scroll_offset, 3);
     level.scroll_vx = 0;
-    level.update();
+    update_level(level);
     EXPECT_EQ(level.scroll_offset, 8);
 }
 
@@ -161,7 +161,7 @@ TEST(StarFieldTest, FillingSpreadsAThousandStarsAcrossTheScreen)
     level.clear();
     level.background = 0;
     const int first_x = stars[0].x;
-    level.update();
+    update_level(level);
     EXPECT_NE(stars[0].x, first_x);
     stars.clear();
 }

@@ -7,18 +7,24 @@
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
 #include "game/core/block_strips.h"
-#include "game/core/game_loop.h"
+#include "game/core/level_view.h"
+#include "game/core/map_entry.h"
+#include "game/spine/game_loop.h"
 #include "game/core/game_state.h"
-#include "game/core/global_keys.h"
-#include "game/core/play_screens.h"
-#include "game/core/startup.h"
+#include "game/spine/global_keys.h"
+#include "game/spine/level_completion.h"
+#include "game/spine/play_screens.h"
+#include "game/spine/startup.h"
 #include "level/ticks.h"
 #include "level/current_set.h"
 #include "level/level.h"
 #include "level/level_sets.h"
+#include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/script/tutorial.h"
 #include "game/story/credits.h"
+#include "tests/support/headless_game.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -27,13 +33,11 @@ int frames_presented = 0;
 int menu_openings = 0;
 int stats_openings = 0;
 
-class PlayLoopTest : public testing::Test {
+class PlayLoopTest : public mox::test::HeadlessGame {
 protected:
     void SetUp() override
     {
-        wire_subsystems();
-        player.load_images();
-        create_back_buffer();
+        HeadlessGame::SetUp();
         // Each frame lets one tick pass, so modal screens (the wipe) go on.
         present_frame = [] {
             frames_presented++;
@@ -42,20 +46,8 @@ protected:
         frames_presented = menu_openings = stats_openings = 0;
         play_screens.main_menu = [] { menu_openings++; };
         play_screens.stats_screen = [] { stats_openings++; };
-        make_default_set_current(true);
-        level.load(first_map);
-        player.stats = GameStats();
-        tutorial_lesson = -1;
-        credits_running = 0;
+        load_map_for_play(first_map);
         run_ticks(60);  // Mox has appeared
-    }
-    void TearDown() override
-    {
-        for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
-        present_frame = copy_back_buffer_to_screen;
-        play_screens = default_play_screens();
-        tick_counter = 0;
-        destroy_back_buffer();
     }
     static void run_ticks(int n)
     {
@@ -71,10 +63,14 @@ TEST_F(PlayLoopTest, APassCatchesUpEveryPendingTickThenDrawsOneFrame)
     EXPECT_EQ(main_loop_pass(), 0);
     EXPECT_EQ(frames_presented, 1) << "with nothing pending the loop draws again at once";
     tick_counter = 7;
-    const int exit_ticks = level.exit_ticks;
+    Level seven_ticks_on = level;
+    for (int i = 0; i < 7; i++) update_level(seven_ticks_on);
+    const int clock = player.stats.play_seconds * 60 + player.stats.play_ticks;
     EXPECT_EQ(main_loop_pass(), 7);
     EXPECT_EQ(frames_presented, 2);
-    EXPECT_EQ((exit_ticks + 7) % 6, level.exit_ticks) << "the level ran 7 ticks";
+    EXPECT_EQ(player.stats.play_seconds * 60 + player.stats.play_ticks, clock + 7) << "Mox's clock ran 7 ticks";
+    EXPECT_EQ(level.exit_ticks, seven_ticks_on.exit_ticks) << "and so did the level";
+    EXPECT_EQ(level.exit_frame, seven_ticks_on.exit_frame);
 }
 
 TEST_F(PlayLoopTest, HoldingTheRestartKeyRestartsOnce)
@@ -101,7 +97,7 @@ int pixels_of_mox_drawn(BITMAP *level_only)
 {
     compose_frame(back_buffer);
     clear_to_color(level_only, 0);
-    level.draw(level_only);
+    draw_level(level_only, level);
     int differ = 0;
     for (int y = player.y; y < player.y + TILE_SIZE; y++)
         for (int x = player.x; x < player.x + TILE_SIZE; x++)
@@ -134,19 +130,32 @@ TEST_F(PlayLoopTest, NoFrameShowsMoxBetweenHisVanishAndTheRestart)
     destroy_bitmap(level_only);
 }
 
-TEST_F(PlayLoopTest, RestartIsRefusedDuringATutorialAndWhileMoxFades)
+// The credits level plays itself from its movie: a reloaded map would leave
+// the movie out of step.
+TEST_F(PlayLoopTest, RestartIsRefusedDuringATutorialTheCreditsAndWhileMoxFades)
 {
-    tutorial_lesson = 1;
-    key[KEY_R] = 1;
-    run_ticks(100);
-    EXPECT_EQ(player.stats.restarts, 0);
-    EXPECT_FALSE(player.is_fading());
+    struct Case {
+        const char *what;
+        int *flag;
+        int on, off;
+    } cases[] = {{"a lesson", &tutorial_lesson, 1, -1}, {"the credits", &credits.running, -1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        *c.flag = c.on;
+        key[KEY_R] = 1;
+        run_ticks(100);
+        EXPECT_EQ(player.stats.restarts, 0);
+        EXPECT_FALSE(player.is_fading());
+        key[KEY_R] = 0;
+        run_ticks(1);
+        *c.flag = c.off;
+    }
 
     // Right after a load Mox is still appearing: the press is not taken, and
     // it is not remembered for later either (the latch stays clear).
     key[KEY_R] = 0;
     tutorial_lesson = -1;
-    level.load(first_map);
+    load_map_for_play(first_map);
     key[KEY_R] = 1;
     logic_update();
     EXPECT_EQ(level.restart_pending, 0);
@@ -167,7 +176,7 @@ TEST_F(PlayLoopTest, EscOpensTheMenuOncePerPressOnlyWhenInputIsEnabledAndNoCredi
         key[KEY_ESC] = 1;
         for (int i = 0; i < 5; i++) {
             player.input_enabled = c.input_enabled;
-            credits_running = c.credits;
+            credits.running = c.credits;
             handle_global_keys();
         }
         EXPECT_EQ(menu_openings, c.openings) << "input " << c.input_enabled << " credits " << c.credits;
@@ -176,7 +185,7 @@ TEST_F(PlayLoopTest, EscOpensTheMenuOncePerPressOnlyWhenInputIsEnabledAndNoCredi
         EXPECT_EQ(esc_latch, 0) << "the latch clears when ESC is up";
     }
     player.input_enabled = -1;
-    credits_running = 0;
+    credits.running = 0;
 }
 
 TEST_F(PlayLoopTest, F1SavesOneScreenshotPerPress)
@@ -206,7 +215,7 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
         menu_openings++;
         movie_at_menu = movie.movie_playing;
         key_at_menu = key[player.key_right];
-        credits_at_menu = credits_running;
+        credits_at_menu = credits.running;
         game_at_menu = game_in_progress;
     };
     static int endings;
@@ -218,7 +227,7 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
         last = name;
         return true;
     });
-    level.load(last.c_str());
+    load_map_for_play(last.c_str());
     run_ticks(60);
     ASSERT_STREQ(level.next_map, "end");
     player.x = level.exit_x - TILE_SIZE;
@@ -231,7 +240,7 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
     EXPECT_EQ(endings, 1);
     EXPECT_STREQ(level.file_name, "credits.map");
     EXPECT_STREQ(level_dir, "data/levels/original levels/");
-    EXPECT_NE(credits_running, 0);
+    EXPECT_NE(credits.running, 0);
     EXPECT_NE(movie.movie_playing, 0) << "the credits movie drives Mox";
 
     int ticks = 0;
@@ -287,10 +296,10 @@ TEST_F(PlayLoopTest, ACompletedLevelShowsItsStatisticsThenStartsTheNextMapAfresh
 // the level instead of running on over the next game.
 TEST_F(PlayLoopTest, TheCreditsLevelsExitEndsTheCredits)
 {
-    level.load("credits.map");
+    load_map_for_play("credits.map");
     run_ticks(60);
-    credits_running = -1;
-    credits_y = -100;
+    credits.running = -1;
+    credits.y = -100;
     game_in_progress = -1;
     // The exit is at the left edge: Mox comes from the right.
     player.x = level.exit_x + TILE_SIZE;
@@ -303,8 +312,8 @@ TEST_F(PlayLoopTest, TheCreditsLevelsExitEndsTheCredits)
     EXPECT_EQ(stats_openings, 1);
     EXPECT_EQ(menu_openings, 1);
     EXPECT_EQ(game_in_progress, 0);
-    EXPECT_EQ(credits_running, 0);
-    EXPECT_EQ(credits_y, 600);
+    EXPECT_EQ(credits.running, 0);
+    EXPECT_EQ(credits.y, 600);
 }
 
 TEST_F(PlayLoopTest, ALessonsExitLeadsToTheMainMenuWithoutStatistics)
@@ -318,6 +327,29 @@ TEST_F(PlayLoopTest, ALessonsExitLeadsToTheMainMenuWithoutStatistics)
     EXPECT_EQ(player.stats.steps_taken, 5 + 1) << "the lesson's counters are left alone";
     EXPECT_EQ(player.level_done, 0);
     EXPECT_EQ(player.input_enabled, -1);
+}
+
+// What the main menu starts after a lesson decides the banner: another lesson
+// shows none, a new game shows its map's name.
+TEST_F(PlayLoopTest, AfterALessonTheMenusChoiceDecidesTheBanner)
+{
+    struct Case {
+        const char *what;
+        void (*choose)();
+        bool banner;
+    } cases[] = {{"another lesson", [] { start_lesson(2); }, false},
+                 {"a new game", [] {
+                      make_default_set_current(true);
+                      enter_map(MapEntry::new_game, first_map);
+                  },
+                  true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        start_lesson(1);
+        play_screens.main_menu = c.choose;
+        complete_level();  // Mox has vanished into the lesson's exit
+        EXPECT_EQ(banner_active(), c.banner);
+    }
 }
 
 TEST_F(PlayLoopTest, FallingOffTheMapWipesAndReloadsItWithoutCountingARestart)
@@ -353,7 +385,7 @@ TEST_F(PlayLoopTest, ATeleportRingCanBeLeftWithEscAndTheRestartKey)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        level.load(first_map);
+        load_map_for_play(first_map);
         level.teleports = c.teleports;
         player.stats.restarts = 0;
         run_ticks(300);

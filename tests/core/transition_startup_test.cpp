@@ -1,14 +1,16 @@
 // The block wipe's row timing, and what start-up leaves behind headless.
+#include <algorithm>
 #include <allegro.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
-#include "game/core/block_strips.h"
+#include "game/core/level_view.h"
 #include "game/core/modal.h"
 #include "game/core/star_field.h"
-#include "game/core/startup.h"
+#include "game/spine/startup.h"
 #include "level/ticks.h"
 #include "game/core/transition.h"
 #include "level/data_index.h"
@@ -65,25 +67,25 @@ TEST(TransitionTest, SeveralTicksBetweenFramesDrawOnlyTheCurrentRow)
     destroy_bitmap(target);
 }
 
-// Every pending tick picks a picture, the ones after the wipe has ended
-// included, so the game's random sequence goes on from the right place. One
-// tick arrives after every frame.
-TEST(TransitionTest, EveryPendingTickPicksAPicture)
+// Time spent in the wipe is not caught up afterwards: it takes every tick
+// that came before it or arrives while it runs (one after every frame), the
+// ones after its last row included.
+TEST(TransitionTest, TimeInTheWipeIsNotCaughtUp)
 {
     mox::test::load_game_data();
     BITMAP *saved_back = back_buffer;
     back_buffer = create_bitmap(640, 480);
-    present_frame = [] { tick_counter = tick_counter + 1; };
+    static int frames;
+    present_frame = [] {
+        frames++;
+        tick_counter = tick_counter + 1;
+    };
     for (int pending : {1, 18, 25}) {
-        const int picks = pending > 18 ? pending : 18;
-        std::srand(7);
-        for (int i = 0; i < picks; i++) std::rand();
-        const int expected_next = std::rand();
-
-        std::srand(7);
+        frames = 0;
         tick_counter = pending;
         transition();
-        EXPECT_EQ(std::rand(), expected_next) << "pending " << pending;
+        EXPECT_EQ(tick_counter.load(), 1) << "only the tick after the last frame is left; pending " << pending;
+        EXPECT_LE(frames, 18) << "pending " << pending;
     }
     tick_counter = 0;
     destroy_bitmap(back_buffer);
@@ -107,11 +109,33 @@ TEST(StartupTest, ResourcesAreReadyForTheFirstFrame)
     int on_screen = 0;
     for (const Star &s : stars) on_screen += s.x >= 320;
     EXPECT_GT(on_screen, 100) << "the field is advanced before the first frame";
-    // Timing comes from the strips before the level is cleared.
-    EXPECT_EQ(level.exit_last_frame, data_bitmap(build_tiles_data, BUILD_EXIT_STRIP)->w / 32 - 1);
-    EXPECT_EQ(level.teleport_last_frame, data_bitmap(build_tiles_data, BUILD_TELEPORT_STRIP)->w / 32 - 1);
-    EXPECT_EQ(block_strip_frames(BUILD_UP_BUILT), data_bitmap(build_tiles_data, BUILD_UP_BUILT)->w / 32);
     EXPECT_EQ(level.background, 1) << "cleared";
+    // The exit and teleport animations run through every frame of their
+    // strips and start again, never drawing past a strip's end.
+    level.teleports.push_back({1, 1, 2, 2});
+    struct Strip {
+        const char *what;
+        int object;
+        const int &frame;
+    } strips[] = {{"exit", BUILD_EXIT_STRIP, level.exit_frame}, {"teleport", BUILD_TELEPORT_STRIP, level.teleport_frame}};
+    std::vector<int> last_seen(2, 0);
+    std::vector<bool> wrapped(2, false);
+    for (int tick = 0; tick < 600; tick++) {
+        std::vector<int> before = {level.exit_frame, level.teleport_frame};
+        update_level(level);
+        for (int i = 0; i < 2; i++) {
+            last_seen[i] = std::max(last_seen[i], strips[i].frame);
+            wrapped[i] = wrapped[i] || (strips[i].frame == 0 && before[i] != 0);
+        }
+    }
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(strips[i].what);
+        const int strip_w = data_bitmap(build_tiles_data, strips[i].object)->w;
+        EXPECT_TRUE(wrapped[i]);
+        EXPECT_LE((last_seen[i] + 1) * TILE_SIZE, strip_w) << "a frame past the strip";
+        EXPECT_GT((last_seen[i] + 2) * TILE_SIZE, strip_w) << "a frame never shown";
+    }
+    level.teleports.clear();
     EXPECT_EQ(banner.font, data_font(system_data, SYS_FONT_TITLE));
     ASSERT_EQ(level_sets.size(), 1u) << "the level set list is built";
     EXPECT_STREQ(level_sets[0].name, "My Levels");

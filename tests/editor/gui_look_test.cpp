@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "editor/editor_files.h"
 #include "editor/gui_look.h"
 #include "editor/properties.h"
 #include "tests/editor/editor_fixture.h"

@@ -316,14 +316,42 @@ TEST(PresentEditorFrame, TheChangedBandHoldsEveryRowThatDiffers)
     destroy_bitmap(shown);
 }
 
-TEST_F(LoopTest, QuitWindowDrawsWithoutFailing)
+// Pixels of a colour, and a sum of all pixels, in a rectangle.
+int count_colour(BITMAP *b, int colour, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; y++)
+        for (int x = x0; x < x1; x++) n += getpixel(b, x, y) == colour;
+    return n;
+}
+long pixel_sum(BITMAP *b, int x0, int y0, int x1, int y1)
+{
+    long sum = 0;
+    for (int y = y0; y < y1; y++)
+        for (int x = x0; x < x1; x++) sum += getpixel(b, x, y);
+    return sum;
+}
+
+// The quit window covers the middle of the frame with its face and the
+// question in white, and shows which answer is chosen: both buttons change
+// when the choice moves.
+TEST_F(LoopTest, QuitWindowShowsTheQuestionAndTheChosenAnswer)
 {
     editor_buffer = create_bitmap(800, 600);
     editor_canvas = create_bitmap(640, 480);
     press(KEY_ESC);
+    ASSERT_TRUE(editor.confirm_open);
     draw_editor_frame();
-    // The window's face, left of the question.
-    EXPECT_EQ(getpixel(editor_buffer, 400 - 150 + 3, 300 - 50 + 3), makecol(141, 147, 197));
+    const int face = makecol(141, 147, 197), white = makecol(255, 255, 255);
+    EXPECT_GT(count_colour(editor_buffer, face, 250, 250, 550, 300), 300 * 50 / 2) << "the face, above the buttons";
+    EXPECT_GT(count_colour(editor_buffer, white, 250, 250, 550, 280), 20) << "the question";
+    EXPECT_EQ(count_colour(editor_buffer, face, 0, 0, 800, 240), 0) << "nothing of it above the middle";
+
+    const long yes = pixel_sum(editor_buffer, 267, 305, 378, 352), no = pixel_sum(editor_buffer, 419, 305, 535, 352);
+    editor.confirm_choice = 1 - editor.confirm_choice;
+    draw_editor_frame();
+    EXPECT_NE(pixel_sum(editor_buffer, 267, 305, 378, 352), yes);
+    EXPECT_NE(pixel_sum(editor_buffer, 419, 305, 535, 352), no);
     destroy_bitmap(editor_buffer);
     destroy_bitmap(editor_canvas);
     editor_buffer = editor_canvas = nullptr;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_button.h"
+#include "editor/editor_files.h"
 #include "tests/editor/editor_fixture.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_map.h"

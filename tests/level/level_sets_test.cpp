@@ -149,7 +149,7 @@ TEST(LevelSets, UnusableSetsAreLeftOutOfTheList)
     EXPECT_EQ(listed_names(), std::vector<std::string>{"Good"});
 }
 
-TEST(LevelSets, ChoosingASetMakesItCurrentAndLoadsItsFirstMap)
+TEST(LevelSets, ChoosingASetMakesItCurrentAndItsFirstMapIsFoundInItsFolder)
 {
     ScratchDir dir;
     MapFields m;
@@ -168,6 +168,7 @@ TEST(LevelSets, ChoosingASetMakesItCurrentAndLoadsItsFirstMap)
     EXPECT_STREQ(first_map, "a.map");
     EXPECT_STREQ(level_set_file, "mine.nls");
     EXPECT_STREQ(level_set_name, "Mine");
+    level.load(first_map);
     EXPECT_EQ(level.solid[4][4], 9);
     make_default_set_current(true);
     EXPECT_STREQ(level_dir, "data/levels/original levels/");

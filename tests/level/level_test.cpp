@@ -1,5 +1,5 @@
-// Level::clear, Level::load and Level::restart, with the player's parts
-// observed through the hooks the game fills in.
+// Level::clear, Level::load and Level::restart: the level's own part of
+// loading (Mox's part is the game's, tested with it).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,31 +14,22 @@
 #include "level/level.h"
 #include "tests/support/test_support.h"
 #include "level/text_reader.h"
+#include "level/ticks.h"
 
 namespace {
 
 using mox::test::ScratchDir;
 
-std::vector<std::string> calls;
-
-void record_reset() { calls.push_back("reset_stance"); }
-void record_place(int x, int y) { calls.push_back("place " + std::to_string(x) + " " + std::to_string(y)); }
-void record_drop() { calls.push_back("drop_ticks"); }
-void record_appear() { calls.push_back("start_appear"); }
-void record_restart() { calls.push_back("after_restart"); }
-
 class LevelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        calls.clear();
-        level_hooks = {record_reset, record_place, record_drop, record_appear, record_restart};
         copy_text(level_dir, sizeof level_dir, "maps/");
         std::filesystem::create_directories(dir.path() + "/maps");
     }
     void TearDown() override
     {
-        level_hooks = LevelHooks();
+        tick_counter = 0;
         make_default_set_current(true);
     }
 
@@ -68,7 +59,6 @@ TEST_F(LevelTest, ClearEmptiesTheLevelButKeepsItsNames)
     level.scroll_offset = 99;
     level.exit_frame = 3;
     level.teleport_frame = 2;
-    calls.clear();
     level.clear();
     EXPECT_EQ(level.solid[0][0], CELL_EMPTY);
     EXPECT_TRUE(level.teleports.empty());
@@ -83,14 +73,15 @@ TEST_F(LevelTest, ClearEmptiesTheLevelButKeepsItsNames)
     EXPECT_EQ(level.teleport_frame, 2);  // the teleport phase carries over
     EXPECT_STREQ(level.file_name, "a.map");
     EXPECT_STREQ(level.next_map, "b.map");
-    EXPECT_EQ(calls, std::vector<std::string>{"reset_stance"});
 }
 
-TEST_F(LevelTest, LoadPlacesMoxConvertsTheExitAndDropsTicksInOrder)
+// Time spent loading is not caught up: the ticks that came meanwhile go.
+TEST_F(LevelTest, LoadConvertsTheExitToPixelsAndDropsPendingTicks)
 {
     write_map("a.map", "a.map", "end");
+    tick_counter = 9;
     level.load("a.map");
-    EXPECT_EQ(calls, (std::vector<std::string>{"reset_stance", "place 64 384", "drop_ticks", "start_appear"}));
+    EXPECT_EQ(tick_counter.load(), 0);
     EXPECT_EQ(level.exit_x, 608);
     EXPECT_EQ(level.exit_y, 448);
     EXPECT_STREQ(level.next_map, "end");
@@ -116,13 +107,12 @@ TEST_F(LevelTest, RestartReloadsTheMapNamedInItsOwnSecondLine)
     level.load("a.map");
     level.scroll_offset = 123;
     level.solid[5][5] = CELL_STANDING_BLOCK;
-    calls.clear();
+    tick_counter = 4;
     level.restart();
     EXPECT_EQ(level.solid[0][0], 2);
     EXPECT_EQ(level.solid[5][5], CELL_EMPTY);
-    EXPECT_EQ(level.scroll_offset, 123);
-    EXPECT_EQ(calls, (std::vector<std::string>{"reset_stance", "place 64 384", "drop_ticks", "start_appear",
-                                               "drop_ticks", "after_restart"}));
+    EXPECT_EQ(level.scroll_offset, 123) << "the background does not jump";
+    EXPECT_EQ(tick_counter.load(), 0);
 }
 
 // The fatal path prints on stdout headless; the death tests read stderr.

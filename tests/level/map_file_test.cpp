@@ -328,4 +328,38 @@ TEST(Cells, OutsideTheGridReadsEmptyAndIgnoresWrites)
     EXPECT_EQ(cell_at(m.solid, 19, 14), CELL_EMPTY);
 }
 
+// The header alone, for lists and chain walks: a title as long as a line
+// (lists show what the file says), lines the file lacks empty, a folder or a
+// missing file not opened.
+TEST(MapFile, TheHeaderReaderTakesTheThreeTextLines)
+{
+    ScratchDir dir;
+    const std::string long_title(40, 'T');
+    struct Case {
+        const char *what;
+        std::string text;
+        MapReadResult result;
+        std::string name, file_name, next_map;
+    } cases[] = {
+        {"whole", long_title + "\nown.map\r\nnext.map\n1\n2\n", MapReadResult::complete, long_title, "own.map",
+         "next.map"},
+        {"cut after the name", "Only\n", MapReadResult::truncated, "Only", "", ""},
+        {"empty", "", MapReadResult::truncated, "", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("h.map", c.text);
+        MapHeader h;
+        copy_text(h.next_map, sizeof h.next_map, "stale");
+        EXPECT_EQ(read_map_header("h.map", h), c.result);
+        EXPECT_EQ(h.name, c.name);
+        EXPECT_EQ(h.file_name, c.file_name);
+        EXPECT_EQ(h.next_map, c.next_map);
+    }
+    std::filesystem::create_directories(dir.path() + "/folder.map");
+    MapHeader h;
+    EXPECT_EQ(read_map_header("missing.map", h), MapReadResult::not_opened);
+    EXPECT_EQ(read_map_header("folder.map", h), MapReadResult::not_opened);
+}
+
 } // namespace

@@ -2,15 +2,10 @@
 
 #include "game/core/audio.h"
 #include "game/core/back_buffer.h"
-#include "game/core/banner.h"
-#include "game/core/game_state.h"
 #include "game/core/message_box.h"
 #include "game/menu/menu_hooks.h"
 #include "game/menu/scroll_arrows.h"
 #include "game/menu/title_backdrop.h"
-#include "game/script/play_state.h"
-#include "level/current_set.h"
-#include "level/level.h"
 #include "level/ticks.h"
 
 namespace {
@@ -65,32 +60,19 @@ MenuTest *current_menu_test() { return running; }
 
 void MenuTest::SetUp()
 {
-    ASSERT_TRUE(mox::test::load_game_data());
+    HeadlessGame::SetUp();
     running = this;
-    reset_play_state();
-    create_back_buffer();
     script_keys({});
     present_frame = scripted_frame;
     sound_observer = hear;
     message_observer = see;
     menu_hooks = {no_intro_scene, no_options_menu, no_quit};
-    make_default_set_current(true);
-    level.clear();
-    banner.active = 0;
     title_backdrop = TitleBackdrop();
     scroll_arrows = ScrollArrows();
-    tick_counter = 0;
 }
 
 void MenuTest::TearDown()
 {
-    present_frame = copy_back_buffer_to_screen;
-    sound_observer = no_sound_observer;
-    message_observer = no_message_observer;
-    menu_hooks = {no_intro_scene, no_options_menu, no_quit};
-    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
-    tick_counter = 0;
-    destroy_back_buffer();
-    make_default_set_current(true);
+    HeadlessGame::TearDown();
     running = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/headless_game.h"
 #include "tests/support/test_support.h"
 
 // Key states for the frames to come: each presented frame lets one tick pass
@@ -42,7 +43,7 @@ auto tap(Screen &shown, int scancode)
 // map may be left out; the level then loads empty).
 std::string map_text(const std::string &title, const std::string &file, const std::string &next);
 
-class MenuTest : public testing::Test {
+class MenuTest : public mox::test::HeadlessGame {
 protected:
     void SetUp() override;
     void TearDown() override;

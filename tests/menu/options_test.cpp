@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/core/game_state.h"
-#include "game/core/key_config.h"
-#include "game/core/key_name.h"
-#include "game/core/options_menu.h"
+#include "game/spine/key_config.h"
+#include "game/spine/key_name.h"
+#include "game/spine/options_menu.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings.h"
 #include "game/player/player.h"

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "game/core/game_state.h"
+#include "game/core/map_entry.h"
 #include "game/core/settings.h"
 #include "game/menu/save_screens.h"
 #include "game/menu/saved_games.h"
@@ -107,6 +108,10 @@ TEST_F(SavedGamesTest, AllThirteenLinesComeBackWithTheCustomBindings)
     EXPECT_STREQ(level_set_name, "My Own Set");
     EXPECT_STREQ(first_map, "first.map");
     EXPECT_STREQ(level_set_file, "mine.nls");
+    for (int i = 0; i < 8; i++) EXPECT_EQ(*bindings[i], custom[i]) << "binding " << i;
+    // Play starts at the level the start-level window enters: statistics and
+    // stance afresh, the saved bindings kept.
+    enter_map(MapEntry::loaded_game, level.file_name);
     for (int i = 0; i < 8; i++) EXPECT_EQ(*bindings[i], custom[i]) << "binding " << i;
     EXPECT_EQ(player.stats.steps_taken, 0);
     EXPECT_EQ(player.walking, 0);

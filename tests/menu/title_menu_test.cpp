@@ -7,7 +7,7 @@
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
-#include "game/core/shutdown.h"
+#include "game/spine/shutdown.h"
 #include "game/menu/menu_hooks.h"
 #include "game/menu/title_backdrop.h"
 #include "game/menu/title_menu.h"

@@ -6,6 +6,8 @@
 #include "game/core/game_state.h"
 #include "level/current_set.h"
 #include "level/level.h"
+#include "game/core/level_view.h"
+#include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "level/text_reader.h"
@@ -51,7 +53,7 @@ TEST_F(MoviePlaybackTest, AMovieWithoutItsMapLinesPlaysOnTheMapInPlay)
     other.replace(other.find("t.map"), 5, "o.map");  // its own name
     dir.write("data/levels/other/o.map", other);
     copy_text(level_dir, sizeof level_dir, "data/levels/other/");
-    level.load("o.map");
+    load_map_for_play("o.map");
     dir.write("cut.nmv", "");
     run_autoscript("cut.nmv");
     EXPECT_STREQ(level_dir, "data/levels/other/");
@@ -91,7 +93,7 @@ TEST_F(MoviePlaybackTest, F3StopsPlaybackOncePerPress)
     auto tick = [] {
         player.update();
         play_movie_tick();
-        level.update();
+        update_level(level);
     };
     run_autoscript(movie_path().c_str());
     for (int i = 0; i < 10; i++) tick();

@@ -3,16 +3,12 @@
 #include <allegro.h>
 #include <sstream>
 
-#include "game/core/back_buffer.h"
 #include "game/core/banner.h"
-#include "game/core/block_strips.h"
-#include "game/core/game_loop.h"
+#include "game/spine/game_loop.h"
 #include "game/core/game_state.h"
-#include "game/core/play_screens.h"
-#include "game/core/startup.h"
+#include "game/spine/play_screens.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
-#include "game/script/play_state.h"
 #include "game/script/text_box.h"
 #include "level/ticks.h"
 
@@ -55,26 +51,9 @@ std::ostream &operator<<(std::ostream &out, const ShownMessage &m)
 
 void PlayTest::SetUp()
 {
-    ASSERT_TRUE(load_game_data());
-    compute_block_strip_frames();
-    reset_play_state();
-    wire_subsystems();
-    text_box.init();
-    create_back_buffer();
-    present_frame = [] {};
+    HeadlessGame::SetUp();
     openings = &menu_openings;
     play_screens.main_menu = count_menu;
-    tick_counter = 0;
-}
-
-void PlayTest::TearDown()
-{
-    reset_play_state();
-    text_box.destroy();
-    destroy_back_buffer();
-    present_frame = copy_back_buffer_to_screen;
-    play_screens = default_play_screens();
-    tick_counter = 0;
 }
 
 void PlayTest::tick()

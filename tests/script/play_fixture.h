@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_game.h"
 #include "tests/support/test_support.h"
 
 namespace mox::test {
@@ -21,10 +22,9 @@ struct ShownMessage {
 };
 std::ostream &operator<<(std::ostream &out, const ShownMessage &m);
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public HeadlessGame {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // One pass of the main loop with one tick pending; records a message the
     // text box has just begun.

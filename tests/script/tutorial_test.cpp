@@ -7,6 +7,7 @@
 
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
+#include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/script/text_box.h"
@@ -45,7 +46,7 @@ protected:
 // the wrong cells, and turning is reproached).
 TEST_F(TutorialTest, ALessonStartsAfreshWhateverPlayLeftBehind)
 {
-    level.load(first_map);
+    load_map_for_play(first_map);
     start_banner();
     player.facing = 1;
     player.walking = -1;

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "game/core/back_buffer.h"
-#include "game/core/game_loop.h"
+#include "game/spine/game_loop.h"
 #include "game/core/game_state.h"
-#include "game/core/play_screens.h"
+#include "game/spine/play_screens.h"
+#include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/story/credits.h"
@@ -51,8 +52,8 @@ protected:
         ASSERT_TRUE(movie_from_text(text, m, error)) << error;
         ASSERT_TRUE(write_movie_file("idle.nmv", m));
         make_default_set_current(true);
-        level.load("credits.map");
-        credits_running = -1;
+        load_map_for_play("credits.map");
+        credits.running = -1;
         run_autoscript("idle.nmv");
     }
 
@@ -74,29 +75,29 @@ TEST_F(CreditsTest, RollWaitsForTheMovieThenMoxVanishesAndTheMenuOpens)
         game_in_progress = -1;
         menu_openings = 0;
         logic_update();
-        EXPECT_EQ(credits_y, 599);
+        EXPECT_EQ(credits.y, 599);
         int t = 1;
         while (t < c.vanish_tick - 1) {
             logic_update();
             t++;
         }
-        EXPECT_EQ(credits_y, -2200 + std::max(0, 2800 - t));
+        EXPECT_EQ(credits.y, -2200 + std::max(0, 2800 - t));
         EXPECT_FALSE(player.is_fading());
-        EXPECT_EQ(credits_ending, 0);
+        EXPECT_EQ(credits.ending, 0);
         logic_update();
         EXPECT_TRUE(player.is_fading()) << "Mox vanishes";
-        EXPECT_NE(credits_ending, 0);
-        EXPECT_EQ(credits_y, -2200);
+        EXPECT_NE(credits.ending, 0);
+        EXPECT_EQ(credits.y, -2200);
         while (menu_openings == 0 && t < c.vanish_tick + 100) {
             logic_update();
             t++;
         }
         EXPECT_EQ(menu_openings, 1);
         EXPECT_FALSE(player.is_fading()) << "once he is gone";
-        EXPECT_EQ(credits_running, 0);
-        EXPECT_EQ(credits_ending, 0);
-        EXPECT_EQ(credits_y, 600) << "the next credits start below the screen";
-        EXPECT_EQ(credits_x, 325);
+        EXPECT_EQ(credits.running, 0);
+        EXPECT_EQ(credits.ending, 0);
+        EXPECT_EQ(credits.y, 600) << "the next credits start below the screen";
+        EXPECT_EQ(credits.x, 325);
         EXPECT_EQ(game_in_progress, 0);
     }
 }
@@ -124,11 +125,11 @@ TEST_F(CreditsTest, RollBlanksTheRightHalfAndDrawsItsLinesThere)
 {
     const int grey = makecol(90, 90, 90), blue = makecol(0, 100, 200), white = makecol(255, 255, 255);
     clear_to_color(back_buffer, grey);
-    credits_y = 100;
+    credits.y = 100;
     draw_credits(back_buffer);
     EXPECT_EQ(count_colour(grey, 0, 0, 640, 480), 640 * 480) << "nothing while the credits are off";
 
-    credits_running = -1;
+    credits.running = -1;
     draw_credits(back_buffer);
     EXPECT_EQ(count_colour(grey, 0, 0, 320, 480), 320 * 480) << "the left half is the level's";
     EXPECT_EQ(count_colour(grey, 320, 0, 640, 480), 0);
@@ -138,7 +139,7 @@ TEST_F(CreditsTest, RollBlanksTheRightHalfAndDrawsItsLinesThere)
 
     // The first line half above the screen: its lower half shows.
     clear_to_color(back_buffer, grey);
-    credits_y = -h / 2;
+    credits.y = -h / 2;
     draw_credits(back_buffer);
     EXPECT_GT(count_colour(blue, 325, 0, 640, h / 2), 10);
 }
@@ -149,7 +150,23 @@ TEST_F(CreditsTest, EveryLineFitsTheRightHalf)
     FONT *f = data_font(system_data, SYS_FONT_CREDITS);
     ASSERT_NE(f, nullptr);
     for (const CreditsLine &line : CREDITS_LINES) EXPECT_LE(325 + text_length(f, line.text), 640) << line.text;
-    EXPECT_STREQ(CREDITS_LINES[93].text, "Thank you for playing!");
+}
+
+// The roll runs to its last thanks (the fourth line from its end), and has
+// wholly passed where it stops: Mox vanishes beside a black half.
+TEST_F(CreditsTest, TheRollShowsItsLastThanksAndHasPassedWhereItStops)
+{
+    const int white = makecol(255, 255, 255), black = makecol(0, 0, 0);
+    const int h = text_height(data_font(system_data, SYS_FONT_CREDITS));
+    credits.running = -1;
+    clear_to_color(back_buffer, black);
+    credits.y = 240 - (CREDITS_LINE_COUNT - 4) * h;
+    draw_credits(back_buffer);
+    EXPECT_GT(count_colour(white, CREDITS_X, 240, 640, 240 + h), 30);
+
+    credits.y = CREDITS_LAST_Y;
+    draw_credits(back_buffer);
+    EXPECT_EQ(count_colour(black, CREDITS_LEFT, 0, 640, 480), (640 - CREDITS_LEFT) * 480);
 }
 
 } // namespace

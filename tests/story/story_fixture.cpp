@@ -2,40 +2,10 @@
 
 #include <allegro.h>
 
-#include "game/core/back_buffer.h"
-#include "game/core/block_strips.h"
-#include "game/core/startup.h"
 #include "game/player/player.h"
-#include "game/script/play_state.h"
 #include "game/script/text_box.h"
-#include "game/story/credits.h"
-#include "level/ticks.h"
-#include "tests/support/test_support.h"
 
 namespace mox::test {
-
-void StoryTest::SetUp()
-{
-    ASSERT_TRUE(load_game_data());
-    compute_block_strip_frames();
-    reset_play_state();
-    wire_subsystems();
-    text_box.init();
-    rest_credits();
-    create_back_buffer();
-    present_frame = [] {};
-    tick_counter = 0;
-}
-
-void StoryTest::TearDown()
-{
-    reset_play_state();
-    rest_credits();
-    text_box.destroy();
-    destroy_back_buffer();
-    present_frame = copy_back_buffer_to_screen;
-    tick_counter = 0;
-}
 
 void StoryTest::press_keys()
 {

@@ -1,19 +1,17 @@
-// Story scenes headless: the game's datafiles, a fresh play state, the text
-// box and the back buffer; frames are not shown. A reader dismisses each
-// message the moment it is complete, as a player pressing the action key.
+// Story scenes on the headless game. A reader dismisses each message the
+// moment it is complete, as a player pressing the action key.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "tests/support/headless_game.h"
+
 namespace mox::test {
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public HeadlessGame {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Before each tick: presses the action key on a finished message and
     // lets go in the next tick, which closes the box.
     void press_keys();

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "game/core/block_strips.h"
+#include "game/core/level_view.h"
 #include "game/core/screen_size.h"
 #include "game/player/player.h"
 #include "level/level.h"
@@ -72,7 +73,7 @@ TEST_F(MapshotTest, DrawsTheLevelWithMoxStandingAtTheStart)
     Picture shot, level_only;
     std::string error;
     ASSERT_TRUE(draw_map_picture("set/a.map", shot.b, error)) << error;
-    level.draw(level_only.b);
+    draw_level(level_only.b, level);
 
     // The level as the game draws it, and Mox opaque in his start cell.
     const Difference d = compare(shot.b, level_only.b);

@@ -10,6 +10,7 @@
 #include "game/core/level_view.h"
 #include "game/core/screen_size.h"
 #include "game/core/star_field.h"
+#include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/play_state.h"
 #include "level/current_set.h"
@@ -56,7 +57,6 @@ std::string fitted(const std::string &text, int width)
 void prepare_map_pictures()
 {
     set_level_animation_timing();
-    install_player_level_hooks();
     if (stars.empty()) {
         std::srand(1);
         fill_star_field();
@@ -82,12 +82,12 @@ bool draw_map_picture(const std::string &path, BITMAP *target, std::string &erro
 
     reset_play_state();
     copy_text(level_dir, sizeof level_dir, folder.c_str());
-    level.load(name.c_str());
+    load_map_for_play(name.c_str());
     // Standing at the start, not fading in.
     player.fading = 0;
     player.fading_in = 0;
     player.input_enabled = -1;
-    level.draw(target);
+    draw_level(target, level);
     player.draw(target);
     return true;
 }

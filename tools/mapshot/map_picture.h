@@ -1,4 +1,4 @@
-// Pictures of maps drawn headless with the game's own drawing (Level::draw,
+// Pictures of maps drawn headless with the game's own drawing (draw_level,
 // Player::draw): one map at full size, or a contact sheet of a whole level
 // chain with each map's number and name.
 //

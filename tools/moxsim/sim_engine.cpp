@@ -14,7 +14,9 @@
 #include "level/current_set.h"
 #include "level/level.h"
 #include "level/movie_file.h"
+#include "game/core/level_view.h"
 #include "game/player/bound_keys.h"
+#include "game/player/play_map.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
 #include "level/text_reader.h"
@@ -119,7 +121,7 @@ SimResult run_simulation(const SimOptions &options, const std::function<void(con
         length = movie.movie_length;
     } else {
         copy_text(level_dir, sizeof level_dir, file->level_folder);
-        level.load(file->map_name);
+        load_map_for_play(file->map_name);
         apply_movie_start_state(*file);
         length = file->movie_length;
     }
@@ -141,7 +143,7 @@ SimResult run_simulation(const SimOptions &options, const std::function<void(con
             play_movie_tick();
             movie_ended = was_playing && !movie.movie_playing;
         }
-        level.update();
+        update_level(level);
         recorder.report(t);
         if (movie_ended || t + 1 >= limit) {
             result.end = movie_ended ? SimEnd::movie_end : SimEnd::ticks;

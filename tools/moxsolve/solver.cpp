@@ -10,6 +10,7 @@
 #include <queue>
 
 #include "game/player/bound_keys.h"
+#include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
@@ -389,7 +390,7 @@ bool load_for_search(const std::string &path, SolveReport &report)
 
     reset_play_state();
     copy_text(level_dir, sizeof level_dir, report.folder.c_str());
-    level.load(report.file_name.c_str());
+    load_map_for_play(report.file_name.c_str());
 
     // The start state a movie of this map stores, applied as playback does.
     auto start = std::make_unique<MovieFields>();

@@ -1,10 +1,10 @@
-#include "game/core/options_menu.h"
+#include "game/spine/options_menu.h"
 
 #include <allegro.h>
 
 #include "game/core/audio.h"
 #include "game/core/game_state.h"
-#include "game/core/key_config.h"
+#include "game/spine/key_config.h"
 #include "game/core/message_box.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings.h"

@@ -1,8 +1,8 @@
 // moxquest's start-up: one ordered list of named steps.
 #pragma once
 
-// Every fatal error ends in the one shutdown routine; the player's parts of
-// loading and its hand-over points are filled in before anything can load.
+// Every fatal error ends in the one shutdown routine; the one way into a map
+// and the hand-over points are filled in before anything can load.
 void wire_subsystems();
 
 // Allegro, the timer, the settings, sound, the graphics mode and the music

@@ -2,8 +2,8 @@
 // ends only through shutdown.
 #include <allegro.h>
 
-#include "game/core/game_loop.h"
-#include "game/core/startup.h"
+#include "game/spine/game_loop.h"
+#include "game/spine/startup.h"
 #include "level/stop_signals.h"
 
 int main()

@@ -1,4 +1,4 @@
-#include "game/core/shutdown.h"
+#include "game/spine/shutdown.h"
 
 #include <cstdlib>
 

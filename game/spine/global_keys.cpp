@@ -1,15 +1,17 @@
-#include "game/core/global_keys.h"
+#include "game/spine/global_keys.h"
 
 #include <allegro.h>
 
 #include "game/core/back_buffer.h"
 #include "game/core/game_state.h"
+#include "game/core/map_entry.h"
 #include "game/core/music.h"
-#include "game/core/play_screens.h"
+#include "game/spine/play_screens.h"
 #include "game/core/screenshot.h"
 #include "game/core/transition.h"
 #include "game/player/bound_keys.h"
 #include "game/player/player.h"
+#include "game/story/credits.h"
 #include "level/key_latch.h"
 #include "level/level.h"
 
@@ -24,7 +26,7 @@ bool no_tutorial() { return tutorial_lesson <= 0; }
 // restart keys are taken then as well.
 void esc_key()
 {
-    const bool allowed = !credits_running && (player.input_enabled || player.in_teleport_loop());
+    const bool allowed = !credits.running && (player.input_enabled || player.in_teleport_loop());
     if (press_once(esc_latch, key[KEY_ESC] != 0, allowed)) play_screens.main_menu();
 }
 
@@ -33,10 +35,12 @@ void save_key()
     if (bound_key_down(player.key_save) && no_tutorial()) play_screens.save_menu();
 }
 
+// Not during the credits: the credits level plays itself from its movie,
+// which a reloaded map would leave out of step.
 void restart_key()
 {
     const bool in_loop = player.in_teleport_loop();
-    const bool allowed = no_tutorial() && (!player.is_fading() || in_loop);
+    const bool allowed = no_tutorial() && !credits.running && (!player.is_fading() || in_loop);
     if (!press_once(level.restart_latch, bound_key_down(player.key_restart), allowed)) return;
     if (in_loop) {
         player.leave_teleport_loop();
@@ -53,7 +57,7 @@ void finish_restart()
     if (!level.restart_pending || player.is_fading()) return;
     level.restart_pending = 0;
     transition();
-    level.restart();
+    enter_map(MapEntry::restart, level.file_name);
     level.restart_latch = -1;
 }
 

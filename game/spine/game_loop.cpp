@@ -1,14 +1,15 @@
-#include "game/core/game_loop.h"
+#include "game/spine/game_loop.h"
 
 #include <allegro.h>
 
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
-#include "game/core/global_keys.h"
-#include "game/core/level_completion.h"
+#include "game/core/level_view.h"
+#include "game/spine/global_keys.h"
+#include "game/spine/level_completion.h"
 #include "game/core/music.h"
-#include "game/core/play_screens.h"
+#include "game/spine/play_screens.h"
 #include "level/ticks.h"
 #include "level/level.h"
 #include "game/player/player.h"
@@ -34,7 +35,7 @@ void logic_update()
     player_step();
     play_movie_tick();
     music_check();
-    level.update();
+    update_level(level);
     text_box.update();
     if (credits_step()) play_screens.main_menu();
 }
@@ -42,7 +43,7 @@ void logic_update()
 void compose_frame(BITMAP *target)
 {
     clear_to_color(target, 0);
-    level.draw(target);
+    draw_level(target, level);
     if (!mox_has_vanished_for_restart()) player.draw(target);
     text_box.draw(target);
     draw_credits(target);

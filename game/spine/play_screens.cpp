@@ -1,4 +1,4 @@
-#include "game/core/play_screens.h"
+#include "game/spine/play_screens.h"
 
 #include "game/menu/save_screens.h"
 #include "game/menu/title_menu.h"

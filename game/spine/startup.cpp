@@ -1,4 +1,4 @@
-#include "game/core/startup.h"
+#include "game/spine/startup.h"
 
 #include <allegro.h>
 #include <cerrno>
@@ -13,11 +13,12 @@
 #include "game/core/game_state.h"
 #include "game/core/level_view.h"
 #include "game/core/music.h"
-#include "game/core/options_menu.h"
-#include "game/core/play_screens.h"
+#include "game/spine/map_entry.h"
+#include "game/spine/options_menu.h"
+#include "game/spine/play_screens.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings.h"
-#include "game/core/shutdown.h"
+#include "game/spine/shutdown.h"
 #include "game/core/star_field.h"
 #include "level/ticks.h"
 #include "game/core/transition.h"
@@ -114,7 +115,7 @@ void take_stop_requests()
 void wire_subsystems()
 {
     set_fatal_shutdown(shutdown_after_failure);
-    install_player_level_hooks();
+    install_map_entry(enter_map_for_play);
     text_box_showing = text_box_has_message;
     menu_hooks.intro_scene = intro_scene;
     menu_hooks.options_menu = options_menu;

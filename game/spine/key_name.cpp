@@ -1,4 +1,4 @@
-#include "game/core/key_name.h"
+#include "game/spine/key_name.h"
 
 #include <allegro.h>
 

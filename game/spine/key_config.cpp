@@ -1,10 +1,10 @@
-#include "game/core/key_config.h"
+#include "game/spine/key_config.h"
 
 #include <allegro.h>
 
 #include "game/core/audio.h"
 #include "game/core/game_state.h"
-#include "game/core/key_name.h"
+#include "game/spine/key_name.h"
 #include "game/menu/key_bindings.h"
 #include "game/menu/run_screen.h"
 #include "game/menu/title_backdrop.h"
