@@ -7,6 +7,7 @@
 
 #include <allegro.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -400,6 +401,45 @@ int enclosed_mask_pixels(BITMAP *b, int x0)
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) holes += getpixel(b, x0 + x, y) == mask && !reached[y * 32 + x];
     return holes;
+}
+
+// The lessons call every Restriction Block red, so red stays the face of
+// each; but the four must still be told apart at a glance by colour, not by a
+// small glyph alone: their average colours lie well apart.
+TEST(Catalogue, RestrictionBlocksAreRedYetEachHasAColourOfItsOwn)
+{
+    struct Kind {
+        int index;
+        const char *what;
+        double r = 0, g = 0, b = 0;  // average colour
+    };
+    std::vector<Kind> kinds = {{BUILD_ALL_RESTRICTION, "all"},
+                               {BUILD_STANDING_RESTRICTION, "standing"},
+                               {BUILD_DOWN_RESTRICTION, "down"},
+                               {BUILD_UP_RESTRICTION, "up"}};
+    for (Kind &k : kinds) {
+        BITMAP *b = bitmap("d_build_tiles.dat", k.index);
+        ASSERT_NE(b, nullptr) << k.what;
+        int red = 0, face = 0;
+        for (int y = 0; y < 32; y++)
+            for (int x = 0; x < 32; x++) {
+                const int c = getpixel(b, x, y);
+                k.r += getr(c) / 1024.0;
+                k.g += getg(c) / 1024.0;
+                k.b += getb(c) / 1024.0;
+                if (x < 4 || y < 4 || x > 27 || y > 27) continue;
+                face++;
+                red += getr(c) > getg(c) + 60 && getr(c) > getb(c) + 60;
+            }
+        EXPECT_GE(red * 3, face) << k.what << ": a third of the face at least is red";
+    }
+    for (size_t i = 0; i < kinds.size(); i++)
+        for (size_t j = i + 1; j < kinds.size(); j++) {
+            const Kind &a = kinds[i], &b = kinds[j];
+            const double apart = std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                                           (a.b - b.b) * (a.b - b.b));
+            EXPECT_GE(apart, 40.0) << a.what << " and " << b.what << " restriction blocks look alike";
+        }
 }
 
 TEST(Catalogue, TeleportFramesAreOpaqueInsideTheirRing)
