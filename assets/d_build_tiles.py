@@ -2,7 +2,7 @@
 tunnels, the crumbling block, the red exit door and the teleport."""
 import math
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 from moxasset.gfx import MAGENTA, mix, star, rng, flatten, supersample
 import palette as P
@@ -55,16 +55,67 @@ def sym_stand(d, ink, light):
 
 
 def sym_none(d, ink, light):
-    d.ellipse((6, 6, 25, 25), outline=(255, 240, 235), width=3)
-    d.line((10, 21, 21, 10), fill=(255, 240, 235), width=3)
+    d.ellipse((7, 7, 24, 24), outline=ink, width=5)
+    d.ellipse((8, 8, 23, 23), outline=light, width=3)
+    d.line((11, 20, 20, 11), fill=ink, width=5)
+    d.line((11, 20, 20, 11), fill=light, width=3)
 
 
-def restricted(symbol):
-    def s(d, ink, light):
-        symbol(d, (110, 10, 30), light)
-        d.line((6, 25, 25, 6), fill=(255, 240, 235), width=3)
-        d.line((6, 27, 27, 6), fill=(110, 10, 30), width=1)
-    return s
+def glyph(symbol, ink, fill):
+    """The symbol of a Dream Power block drawn large and bright: a one-pixel
+    dark outline around the fill colour, so it reads on red."""
+    shape = Image.new('L', (32, 32), 0)
+    symbol(ImageDraw.Draw(shape), 255, 255)
+    grown = shape.filter(ImageFilter.MaxFilter(3))
+    layer = Image.new('RGBA', (32, 32), ink + (0,))
+    layer.putalpha(grown)
+    top = Image.new('RGBA', (32, 32), fill + (0,))
+    top.putalpha(shape)
+    return Image.alpha_composite(layer, top)
+
+
+# A Restriction Block is red, the family's colour, and framed and marked in
+# the colour of the block it forbids; the All Restriction Block, which forbids
+# every block, in white, like a "no entry" sign.
+RESTRICTION_MARKS = {
+    'all': (P.WHITE, None),
+    'standing': (P.STAND, sym_stand),
+    'down': (P.DOWN, sym_down),
+    'up': (P.UP, sym_up),
+}
+
+
+def restriction_block(kind):
+    colours, symbol = RESTRICTION_MARKS[kind]
+    light, base, shade, rim = colours
+    img = block(P.RED)
+    px = img.load()
+    # a bevelled frame three pixels wide, inside the block's dark rim
+    for y in range(1, 31):
+        for x in range(1, 31):
+            edge = min(x, y, 31 - x, 31 - y)
+            if edge > 3:
+                continue
+            c = base
+            if x <= 3 and x <= y <= 31 - x or y <= 3 and y <= x <= 31 - y:
+                c = mix(base, light, 0.45)
+            if x >= 28 and 31 - x <= y <= x or y >= 28 and 31 - y <= x <= y:
+                c = mix(base, shade, 0.55)
+            if edge == 3:
+                c = mix(c, shade, 0.5)
+            px[x, y] = c
+    ink = P.RED[3]
+    if symbol is None:
+        d = ImageDraw.Draw(img)
+        sym_none(d, ink, light)
+        return img
+    mark = glyph(symbol, ink, mix(base, light, 0.3))
+    img.paste(mark, (0, 0), mark)
+    d = ImageDraw.Draw(img)
+    # struck through: a white bar edged in dark red
+    d.line((5, 26, 26, 5), fill=ink, width=4)
+    d.line((5, 26, 26, 5), fill=(255, 244, 240), width=2)
+    return img
 
 
 def crumbling():
@@ -285,7 +336,7 @@ def build(ctx):
     ctx.bitmap(I['BUILD_DOWN_BLOCK'], 'down_block', down)
     ctx.bitmap(I['BUILD_DOWN_BUILT'], 'down_built', build_strip(down, 8, 'down', P.DOWN[0]))
     ctx.bitmap(I['BUILD_DOWN_DESTROYED'], 'down_destroyed', pieces_strip(down, 5, 11, glow=P.DOWN[0]))
-    ctx.bitmap(I['BUILD_ALL_RESTRICTION'], 'all_restriction', block(P.RED, sym_none))
+    ctx.bitmap(I['BUILD_ALL_RESTRICTION'], 'all_restriction', restriction_block('all'))
     ctx.bitmap(I['BUILD_STANDING_BLOCK'], 'standing_block', stand)
     ctx.bitmap(I['BUILD_STANDING_BUILT'], 'standing_built', build_strip(stand, 8, 'centre', P.STAND[0]))
     ctx.bitmap(I['BUILD_STANDING_DESTROYED'], 'standing_destroyed', pieces_strip(stand, 5, 12, glow=P.STAND[0]))
@@ -293,9 +344,9 @@ def build(ctx):
     ctx.bitmap(I['BUILD_UP_BUILT'], 'up_built', build_strip(up, 8, 'up', P.UP[0]))
     ctx.bitmap(I['BUILD_UP_DESTROYED'], 'up_destroyed', pieces_strip(up, 5, 13, glow=P.UP[0]))
     ctx.bitmap(I['BUILD_EXIT_STRIP'], 'exit', exit_strip())
-    ctx.bitmap(I['BUILD_DOWN_RESTRICTION'], 'down_restriction', block(P.RED, restricted(sym_down)))
-    ctx.bitmap(I['BUILD_STANDING_RESTRICTION'], 'standing_restriction', block(P.RED, restricted(sym_stand)))
-    ctx.bitmap(I['BUILD_UP_RESTRICTION'], 'up_restriction', block(P.RED, restricted(sym_up)))
+    ctx.bitmap(I['BUILD_DOWN_RESTRICTION'], 'down_restriction', restriction_block('down'))
+    ctx.bitmap(I['BUILD_STANDING_RESTRICTION'], 'standing_restriction', restriction_block('standing'))
+    ctx.bitmap(I['BUILD_UP_RESTRICTION'], 'up_restriction', restriction_block('up'))
     ctx.bitmap(I['BUILD_TELEPORT_STRIP'], 'teleport', teleport_strip())
     ctx.bitmap(I['BUILD_HORIZONTAL_TUNNEL'], 'tunnel_h', tunnel(True))
     ctx.bitmap(I['BUILD_VERTICAL_TUNNEL'], 'tunnel_v', tunnel(False))

@@ -116,12 +116,12 @@ def portraits():
     l = new_rgba(S, S)
     l.alpha_composite(lia.crop((0, 0, 80, 96)), (8, 0))
     out['PORTRAIT_VOICE'] = l
-    out['PORTRAIT_ALL_RESTRICTION'] = on_block(bt.block(P.RED, bt.sym_none), mox.pose(eyes='half', mouth='flat'))
-    out['PORTRAIT_DOWN_RESTRICTION'] = on_block(bt.block(P.RED, bt.restricted(bt.sym_down)),
+    out['PORTRAIT_ALL_RESTRICTION'] = on_block(bt.restriction_block('all'), mox.pose(eyes='half', mouth='flat'))
+    out['PORTRAIT_DOWN_RESTRICTION'] = on_block(bt.restriction_block('down'),
                                                  mox.pose(mouth='flat', eyes='half', look=(0, 1)))
-    out['PORTRAIT_STANDING_RESTRICTION'] = on_block(bt.block(P.RED, bt.restricted(bt.sym_stand)),
+    out['PORTRAIT_STANDING_RESTRICTION'] = on_block(bt.restriction_block('standing'),
                                                      mox.pose(mouth='wavy'))
-    out['PORTRAIT_UP_RESTRICTION'] = on_block(bt.block(P.RED, bt.restricted(bt.sym_up)),
+    out['PORTRAIT_UP_RESTRICTION'] = on_block(bt.restriction_block('up'),
                                                mox.pose(mouth='flat', eyes='up', look=(0, -2)))
     tele = bt.teleport_strip().crop((4 * 32, 0, 5 * 32, 32))  # a frame with a chevron in the middle
     l = mox_bust(mox.pose(eyes='wide', mouth='open'), 60, (0, 36))

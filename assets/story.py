@@ -117,8 +117,8 @@ def trapped():
     import d_build_tiles as bt
     img = vertical_gradient(640, 480, [(0, (24, 6, 34)), (0.5, (70, 16, 56)), (1, (30, 10, 40))])
     img = bg.starfield(img, 51, 200, colours=[(255, 160, 180), (255, 255, 255)])
-    kinds = [bt.block(P.RED, bt.sym_none), bt.block(P.RED, bt.restricted(bt.sym_up)),
-             bt.block(P.RED, bt.restricted(bt.sym_down)), bt.block(P.RED, bt.restricted(bt.sym_stand))]
+    kinds = [bt.restriction_block('all'), bt.restriction_block('up'),
+             bt.restriction_block('down'), bt.restriction_block('standing')]
     cells = []
     for cx in range(5):
         for cy in range(4):

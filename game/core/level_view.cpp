@@ -11,10 +11,11 @@
 namespace {
 
 // Kept between frames so drawing allocates nothing: one copy per frame of the
-// exit trail (draw_trans_sprite needs whole bitmaps), and the teleport frame
-// that is drawn flipped at the exits.
+// exit trail (draw_trans_sprite needs whole bitmaps), the teleport frame
+// that is drawn flipped at the exits, and the ring that marks a teleport.
 BITMAP *exit_trail_bitmaps[EXIT_TRAIL_FRAMES] = {};
 BITMAP *teleport_flip_bitmap = nullptr;
+BITMAP *teleport_ring_bitmap = nullptr;
 
 int mask_colour() { return makecol(255, 0, 255); }
 
@@ -83,6 +84,36 @@ void draw_exit(BITMAP *target, const Level &l)
     }
 }
 
+void rounded_rectfill(BITMAP *b, int x0, int y0, int x1, int y1, int r, int colour)
+{
+    rectfill(b, x0 + r, y0, x1 - r, y1, colour);
+    rectfill(b, x0, y0 + r, x1, y1 - r, colour);
+    for (int cx : {x0 + r, x1 - r})
+        for (int cy : {y0 + r, y1 - r}) circlefill(b, cx, cy, r, colour);
+}
+
+// Every teleport after a level's first wears a colour of its own on the
+// gate's ring, the same at its entrance and (upside down, like the gate) at
+// its exit, so a level with several shows which entrance leads where. The
+// first keeps the gate's own blue. The ring is the band that teleport_strip()
+// in assets/d_build_tiles.py paints.
+void mark_teleport_pair(BITMAP *target, size_t index, const Teleport &t)
+{
+    static const int ring_colours[][3] = {
+        {255, 206, 96}, {240, 240, 255}, {110, 232, 150}, {250, 128, 180}, {255, 146, 60}, {176, 132, 255},
+    };
+    constexpr size_t RING_COLOURS = sizeof ring_colours / sizeof ring_colours[0];
+    if (index == 0) return;
+    BITMAP *ring = kept_bitmap(teleport_ring_bitmap);
+    if (!ring) return;  // the gates still show, only unmarked
+    const int *c = ring_colours[(index - 1) % RING_COLOURS];
+    clear_to_color(ring, mask_colour());
+    rounded_rectfill(ring, 4, 1, 28, 31, 10, makecol(c[0], c[1], c[2]));
+    rounded_rectfill(ring, 7, 4, 25, 28, 8, mask_colour());
+    draw_sprite(target, ring, t.entrance_x * TILE_SIZE, t.entrance_y * TILE_SIZE);
+    draw_sprite_v_flip(target, ring, t.exit_x * TILE_SIZE, t.exit_y * TILE_SIZE);
+}
+
 void draw_teleports(BITMAP *target, const Level &l)
 {
     if (l.teleports.empty()) return;
@@ -92,9 +123,11 @@ void draw_teleports(BITMAP *target, const Level &l)
     if (!flip) fatal_error("Could not create the vertical flip temp \nbitmap for teleport!");
     clear_to_color(flip, mask_colour());
     masked_blit(strip, flip, l.teleport_frame * TILE_SIZE, 0, 0, 0, TILE_SIZE, TILE_SIZE);
-    for (const Teleport &t : l.teleports) {
+    for (size_t i = 0; i < l.teleports.size(); i++) {
+        const Teleport &t = l.teleports[i];
         draw_frame(target, strip, l.teleport_frame, t.entrance_x * TILE_SIZE, t.entrance_y * TILE_SIZE);
         draw_sprite_v_flip(target, flip, t.exit_x * TILE_SIZE, t.exit_y * TILE_SIZE);
+        mark_teleport_pair(target, i, t);
     }
 }
 
@@ -136,8 +169,10 @@ void destroy_level_view_bitmaps()
         if (b) destroy_bitmap(b);
         b = nullptr;
     }
-    if (teleport_flip_bitmap) destroy_bitmap(teleport_flip_bitmap);
-    teleport_flip_bitmap = nullptr;
+    for (BITMAP **b : {&teleport_flip_bitmap, &teleport_ring_bitmap}) {
+        if (*b) destroy_bitmap(*b);
+        *b = nullptr;
+    }
 }
 
 void update_level(Level &l)

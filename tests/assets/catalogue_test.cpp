@@ -7,6 +7,7 @@
 
 #include <allegro.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -253,37 +254,80 @@ TEST(Catalogue, BackgroundsAreFullScreenBetweenTwoPlaceholdersAndWrapSeamlessly)
         EXPECT_LE(column_step(639, 0), inner_x + 2) << "background " << i << " left/right seam";
         EXPECT_LE(row_step(479, 0), inner_y + 2) << "background " << i << " top/bottom seam";
     }
-    // Black "Version" text sits at y 460..468 on the title backdrop: light there.
+    // Black "Version" text sits at y 460..468 on the title backdrop: light
+    // enough there to read it, at the contrast asked of body text (4.5:1).
+    auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     BITMAP *title = static_cast<BITMAP *>(d[BACKGROUND_TITLE].dat);
-    for (int x = 0; x < 640; x += 8)
-        for (int y = 460; y <= 468; y += 4) {
-            int c = getpixel(title, x, y);
-            EXPECT_GT((getr(c) * 3 + getg(c) * 6 + getb(c)) / 10, 150) << "(" << x << "," << y << ")";
+    for (int x = 0; x < 640; x++)
+        for (int y = 460; y <= 468; y++) {
+            const int c = getpixel(title, x, y);
+            const double lum = 0.2126 * linear(getr(c)) + 0.7152 * linear(getg(c)) + 0.0722 * linear(getb(c));
+            ASSERT_GE((lum + 0.05) / 0.05, 4.5) << "(" << x << "," << y << ")";
         }
 }
 
-// Behind play a pit in the floor must read as a pit and the top of the
-// screen as sky: no row there, across the whole width, is anywhere near as
-// bright as the default floor tile. (Only the title backdrop's foot, below
-// y 448, holds the light band its black version text needs.)
-TEST(Catalogue, BackgroundsStayDarkerThanTheFloorAboveThePitsAndAtTheTop)
+double luma(int c) { return (getr(c) * 3 + getg(c) * 6 + getb(c)) / 10.0; }
+
+// The title backdrop's foot, from y 440, holds the light band its black
+// version text needs; every other row of every background is background.
+bool in_version_band(int background, int y) { return background == BACKGROUND_TITLE && y >= 440; }
+
+// Behind play nothing may be taken for something Mox can touch: a pit in the
+// floor must read as a pit and the sky as sky. So no row of a background,
+// across the whole width, is anywhere near as bright as the default floor.
+TEST(Catalogue, BackgroundsStayDarkerThanTheFloorInEveryRow)
 {
     DATAFILE *d = datafile("d_backgrounds.dat");
     BITMAP *floor = bitmap("d_tiles.dat", TILE_DEFAULT);
     ASSERT_TRUE(d && floor);
-    auto luma = [](int c) { return (getr(c) * 3 + getg(c) * 6 + getb(c)) / 10.0; };
     double floor_luma = 0;
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) floor_luma += luma(getpixel(floor, x, y)) / (32 * 32);
     const int n = count_objects(d);
     for (int i = 1; i <= n - 2; i++) {
         BITMAP *b = static_cast<BITMAP *>(d[i].dat);
-        for (auto [top, bottom] : {std::pair{0, 40}, {320, 447}})
-            for (int y = top; y <= bottom; y++) {
-                double row = 0;
-                for (int x = 0; x < 640; x++) row += luma(getpixel(b, x, y)) / 640;
-                ASSERT_LT(row, floor_luma * 0.7) << "background " << i << " row " << y;
+        double brightest = 0;
+        int at = 0;
+        for (int y = 0; y < 480; y++) {
+            if (in_version_band(i, y)) continue;
+            double row = 0;
+            for (int x = 0; x < 640; x++) row += luma(getpixel(b, x, y)) / 640;
+            if (row > brightest) brightest = row, at = y;
+        }
+        EXPECT_LT(brightest, floor_luma * 0.7) << "background " << i << " row " << at;
+    }
+}
+
+// A platform reads as one by its straight, sharp top edge. Landmarks behind
+// play (clouds, islands, crystals, the moon) are soft or round: nowhere does
+// the brightness step sharply between the rows above and below a line for a
+// whole cell's width.
+TEST(Catalogue, BackgroundsHaveNoLedgeACellWide)
+{
+    DATAFILE *d = datafile("d_backgrounds.dat");
+    ASSERT_NE(d, nullptr);
+    const int n = count_objects(d);
+    for (int i = 1; i <= n - 2; i++) {
+        BITMAP *b = static_cast<BITMAP *>(d[i].dat);
+        std::vector<double> l(640 * 480);
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) l[y * 640 + x] = luma(getpixel(b, x, y));
+        int longest = 0, at_x = 0, at_y = 0;
+        for (int y = 0; y < 480; y++) {
+            if (in_version_band(i, y)) continue;
+            const double *above = &l[((y + 479) % 480) * 640], *below = &l[((y + 1) % 480) * 640];
+            int run = 0;
+            for (int k = 0; k < 2 * 640; k++) {  // twice round: the picture wraps
+                const int x = k % 640;
+                run = std::abs(below[x] - above[x]) >= 6 ? run + 1 : 0;
+                if (run > longest) longest = run, at_x = x, at_y = y;
             }
+        }
+        EXPECT_LT(longest, 32) << "background " << i << ": a ledge " << longest << " wide on row " << at_y
+                               << " ending at x " << at_x;
     }
 }
 
@@ -400,6 +444,45 @@ int enclosed_mask_pixels(BITMAP *b, int x0)
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) holes += getpixel(b, x0 + x, y) == mask && !reached[y * 32 + x];
     return holes;
+}
+
+// The lessons call every Restriction Block red, so red stays the face of
+// each; but the four must still be told apart at a glance by colour, not by a
+// small glyph alone: their average colours lie well apart.
+TEST(Catalogue, RestrictionBlocksAreRedYetEachHasAColourOfItsOwn)
+{
+    struct Kind {
+        int index;
+        const char *what;
+        double r = 0, g = 0, b = 0;  // average colour
+    };
+    std::vector<Kind> kinds = {{BUILD_ALL_RESTRICTION, "all"},
+                               {BUILD_STANDING_RESTRICTION, "standing"},
+                               {BUILD_DOWN_RESTRICTION, "down"},
+                               {BUILD_UP_RESTRICTION, "up"}};
+    for (Kind &k : kinds) {
+        BITMAP *b = bitmap("d_build_tiles.dat", k.index);
+        ASSERT_NE(b, nullptr) << k.what;
+        int red = 0, face = 0;
+        for (int y = 0; y < 32; y++)
+            for (int x = 0; x < 32; x++) {
+                const int c = getpixel(b, x, y);
+                k.r += getr(c) / 1024.0;
+                k.g += getg(c) / 1024.0;
+                k.b += getb(c) / 1024.0;
+                if (x < 4 || y < 4 || x > 27 || y > 27) continue;
+                face++;
+                red += getr(c) > getg(c) + 60 && getr(c) > getb(c) + 60;
+            }
+        EXPECT_GE(red * 3, face) << k.what << ": a third of the face at least is red";
+    }
+    for (size_t i = 0; i < kinds.size(); i++)
+        for (size_t j = i + 1; j < kinds.size(); j++) {
+            const Kind &a = kinds[i], &b = kinds[j];
+            const double apart = std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                                           (a.b - b.b) * (a.b - b.b));
+            EXPECT_GE(apart, 40.0) << a.what << " and " << b.what << " restriction blocks look alike";
+        }
 }
 
 TEST(Catalogue, TeleportFramesAreOpaqueInsideTheirRing)

@@ -3,6 +3,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "game/core/level_view.h"
 #include "game/core/star_field.h"
 #include "level/data_index.h"
@@ -155,6 +158,47 @@ TEST_F(LevelDrawTest, TeleportExitsShowTheFrameUpsideDown)
     draw_level(target, level);
     for (int ex : {12, 14}) EXPECT_EQ(getpixel(target, ex * 32 + x, 9 * 32 + 31 - y), colour) << "exit " << ex;
     for (int in : {2, 4}) EXPECT_EQ(getpixel(target, in * 32 + x, 2 * 32 + y), colour) << "entrance " << in;
+}
+
+// With several teleports on a map, the player must see which entrance leads
+// to which exit: each teleport's two ends look alike (the exit is the entrance
+// upside down) and unlike every other teleport's.
+TEST_F(LevelDrawTest, EachTeleportsEntranceMatchesItsExitAndDiffersFromTheOthers)
+{
+    level.teleports.push_back({1, 1, 11, 8});
+    level.teleports.push_back({3, 1, 13, 8});
+    level.teleports.push_back({5, 1, 15, 8});
+    level.exit_x = 19 * 32;  // the exit door away from them all
+    level.exit_y = 14 * 32;
+    level.teleport_frame = 0;
+    level.draw(target);
+
+    struct Mean {
+        double r = 0, g = 0, b = 0;
+    };
+    std::vector<Mean> means;
+    for (const Teleport &t : level.teleports) {
+        const int ex = t.entrance_x * 32, ey = t.entrance_y * 32, xx = t.exit_x * 32, xy = t.exit_y * 32;
+        int mismatched = 0;
+        Mean m;
+        for (int y = 0; y < 32; y++)
+            for (int x = 0; x < 32; x++) {
+                const int c = getpixel(target, ex + x, ey + y);
+                mismatched += c != getpixel(target, xx + x, xy + 31 - y);
+                m.r += getr(c) / 1024.0;
+                m.g += getg(c) / 1024.0;
+                m.b += getb(c) / 1024.0;
+            }
+        EXPECT_EQ(mismatched, 0) << "teleport from " << t.entrance_x << "," << t.entrance_y;
+        means.push_back(m);
+    }
+    for (size_t i = 0; i < means.size(); i++)
+        for (size_t j = i + 1; j < means.size(); j++) {
+            const Mean &a = means[i], &b = means[j];
+            const double apart = std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                                           (a.b - b.b) * (a.b - b.b));
+            EXPECT_GT(apart, 20.0) << "teleports " << i << " and " << j << " look alike";
+        }
 }
 
 } // namespace
