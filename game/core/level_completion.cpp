@@ -34,16 +34,6 @@ void start_credits_level()
 
 } // namespace
 
-void player_step()
-{
-    PlayerStop stop = player.update();
-    if (stop == PlayerStop::fell_off) {
-        reload_after_fall();
-        stop = player.end_tick();
-    }
-    if (stop == PlayerStop::level_done) complete_level();
-}
-
 void reload_after_fall()
 {
     // The load resets the background's scroll.
@@ -53,7 +43,7 @@ void reload_after_fall()
 
 void complete_level()
 {
-    if (tutorial_lesson >= 1) {
+    if (in_lesson()) {
         // A movie left running would hold its keys down under the menu.
         stop_movie();
         play_screens.main_menu();

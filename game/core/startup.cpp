@@ -115,7 +115,6 @@ void wire_subsystems()
 {
     set_fatal_shutdown(shutdown_after_failure);
     install_player_level_hooks();
-    text_box_showing = text_box_has_message;
     menu_hooks.intro_scene = intro_scene;
     menu_hooks.options_menu = options_menu;
     menu_hooks.quit = quit_game;

@@ -6,13 +6,14 @@
 #include <cstring>
 
 #include "game/core/message_box.h"
-#include "game/menu/key_bindings.h"
 #include "game/player/player.h"
 #include "level/current_set.h"
 #include "level/level.h"
 #include "level/safe_write.h"
 #include "level/text_reader.h"
 #include "level/ticks.h"
+
+static_assert(SAVED_KEY_COUNT == ACTION_COUNT, "a saved game keeps every binding");
 
 std::vector<SaveEntry> saved_games;
 
@@ -78,7 +79,7 @@ SaveGame current_save_game()
     copy_text(save.set_name, TEXT_SIZE, level_set_name);
     copy_text(save.first_map, TEXT_SIZE, first_map);
     copy_text(save.set_file, TEXT_SIZE, level_set_file);
-    for (int i = 0; i < SAVED_KEY_COUNT; i++) save.keys[i] = key_binding(i);
+    for (int i = 0; i < SAVED_KEY_COUNT; i++) save.keys[i] = player.keys.scancodes[i];
     return save;
 }
 
@@ -136,7 +137,7 @@ bool load_saved_game(const char *path)
     copy_text(level_set_name, sizeof level_set_name, save.set_name);
     copy_text(first_map, sizeof first_map, save.first_map);
     copy_text(level_set_file, sizeof level_set_file, save.set_file);
-    for (int i = 0; i < SAVED_KEY_COUNT; i++) key_binding(i) = save.keys[i];
+    for (int i = 0; i < SAVED_KEY_COUNT; i++) player.keys.scancodes[i] = save.keys[i];
     player.stats = GameStats();
     player.step_progress = 0;
     player.walking = 0;

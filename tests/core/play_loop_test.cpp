@@ -18,6 +18,7 @@
 #include "level/level_sets.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/script/tutorial.h"
 #include "game/story/credits.h"
 #include "tests/support/test_support.h"
 
@@ -45,7 +46,7 @@ protected:
         make_default_set_current(true);
         level.load(first_map);
         player.stats = GameStats();
-        tutorial_lesson = -1;
+        set_tutorial_lesson(-1);
         credits_running = 0;
         run_ticks(60);  // Mox has appeared
     }
@@ -136,7 +137,7 @@ TEST_F(PlayLoopTest, NoFrameShowsMoxBetweenHisVanishAndTheRestart)
 
 TEST_F(PlayLoopTest, RestartIsRefusedDuringATutorialAndWhileMoxFades)
 {
-    tutorial_lesson = 1;
+    set_tutorial_lesson(1);
     key[KEY_R] = 1;
     run_ticks(100);
     EXPECT_EQ(player.stats.restarts, 0);
@@ -145,7 +146,7 @@ TEST_F(PlayLoopTest, RestartIsRefusedDuringATutorialAndWhileMoxFades)
     // Right after a load Mox is still appearing: the press is not taken, and
     // it is not remembered for later either (the latch stays clear).
     key[KEY_R] = 0;
-    tutorial_lesson = -1;
+    set_tutorial_lesson(-1);
     level.load(first_map);
     key[KEY_R] = 1;
     logic_update();
@@ -205,7 +206,7 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
     play_screens.main_menu = [] {
         menu_openings++;
         movie_at_menu = movie.movie_playing;
-        key_at_menu = key[player.key_right];
+        key_at_menu = key[player.keys[Action::right]];
         credits_at_menu = credits_running;
         game_at_menu = game_in_progress;
     };
@@ -224,9 +225,9 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
     player.x = level.exit_x - TILE_SIZE;
     player.y = level.exit_y;
     player.facing = 0;
-    key[player.key_right] = 1;
+    key[player.keys[Action::right]] = 1;
     for (int i = 0; i < 200 && std::string(level.file_name) != "credits.map"; i++) logic_update();
-    key[player.key_right] = 0;
+    key[player.keys[Action::right]] = 0;
     EXPECT_EQ(stats_openings, 1);
     EXPECT_EQ(endings, 1);
     EXPECT_STREQ(level.file_name, "credits.map");
@@ -255,9 +256,9 @@ void walk_into_exit()
     player.x = level.exit_x - TILE_SIZE;
     player.y = level.exit_y;
     player.facing = 0;
-    key[player.key_right] = 1;
+    key[player.keys[Action::right]] = 1;
     for (int i = 0; i < 200 && !player.exit_reached; i++) logic_update();
-    key[player.key_right] = 0;
+    key[player.keys[Action::right]] = 0;
     for (int i = 0; i < 100 && player.exit_reached; i++) logic_update();
 }
 
@@ -296,9 +297,9 @@ TEST_F(PlayLoopTest, TheCreditsLevelsExitEndsTheCredits)
     player.x = level.exit_x + TILE_SIZE;
     player.y = level.exit_y;
     player.facing = 1;
-    key[player.key_left] = 1;
+    key[player.keys[Action::left]] = 1;
     for (int i = 0; i < 200 && !player.exit_reached; i++) logic_update();
-    key[player.key_left] = 0;
+    key[player.keys[Action::left]] = 0;
     for (int i = 0; i < 100 && player.exit_reached; i++) logic_update();
     EXPECT_EQ(stats_openings, 1);
     EXPECT_EQ(menu_openings, 1);
@@ -309,10 +310,10 @@ TEST_F(PlayLoopTest, TheCreditsLevelsExitEndsTheCredits)
 
 TEST_F(PlayLoopTest, ALessonsExitLeadsToTheMainMenuWithoutStatistics)
 {
-    tutorial_lesson = 2;
+    set_tutorial_lesson(2);
     player.stats.steps_taken = 5;
     walk_into_exit();
-    tutorial_lesson = -1;
+    set_tutorial_lesson(-1);
     EXPECT_EQ(menu_openings, 1);
     EXPECT_EQ(stats_openings, 0);
     EXPECT_EQ(player.stats.steps_taken, 5 + 1) << "the lesson's counters are left alone";
@@ -358,12 +359,12 @@ TEST_F(PlayLoopTest, ATeleportRingCanBeLeftWithEscAndTheRestartKey)
         player.stats.restarts = 0;
         run_ticks(300);
         if (c.ring) {
-            EXPECT_TRUE(player.in_teleport_loop());
+            EXPECT_TRUE(player.in_teleport_loop(level));
         } else {
             player.x = sx * TILE_SIZE;  // back on the entrance, caught again
             player.y = sy * TILE_SIZE;
             logic_update();
-            EXPECT_FALSE(player.in_teleport_loop());
+            EXPECT_FALSE(player.in_teleport_loop(level));
         }
         ASSERT_TRUE(player.is_fading() || player.teleporting);
         menu_openings = 0;

@@ -39,7 +39,7 @@ void StoryTest::TearDown()
 
 void StoryTest::press_keys()
 {
-    volatile char &action = key[player.key_action];
+    volatile char &action = key[player.keys[Action::act]];
     action = text_box.finished && !action ? 1 : 0;
 }
 
