@@ -72,10 +72,10 @@ TEST_F(PlayLoopTest, APassCatchesUpEveryPendingTickThenDrawsOneFrame)
     EXPECT_EQ(main_loop_pass(), 0);
     EXPECT_EQ(frames_presented, 1) << "with nothing pending the loop draws again at once";
     tick_counter = 7;
-    const int exit_ticks = level.exit_ticks;
+    player.stats = GameStats();
     EXPECT_EQ(main_loop_pass(), 7);
     EXPECT_EQ(frames_presented, 2);
-    EXPECT_EQ((exit_ticks + 7) % 6, level.exit_ticks) << "the level ran 7 ticks";
+    EXPECT_EQ(player.stats.play_ticks, 7) << "the level clock counts every tick played";
 }
 
 TEST_F(PlayLoopTest, HoldingTheRestartKeyRestartsOnce)
