@@ -1,5 +1,8 @@
 #include "game/player/mox_state.h"
 
+#include <array>
+#include <cstring>
+
 #include "level/cells.h"
 #include "level/level.h"
 
@@ -13,7 +16,38 @@ const Teleport *teleport_from(const Level &map, int cx, int cy)
     return nullptr;
 }
 
-int field(const MoxState &mox, const MoxField &f) { return mox.*f.member; }
+// The members of one at-rest kind, in table order, found once at compile time.
+constexpr std::size_t count_of(AtRest kind)
+{
+    std::size_t n = 0;
+    for (const MoxField &f : MOX_FIELDS) n += f.at_rest == kind;
+    return n;
+}
+
+template <AtRest kind> constexpr std::array<int MoxState::*, count_of(kind)> members_of()
+{
+    std::array<int MoxState::*, count_of(kind)> out{};
+    std::size_t k = 0;
+    for (const MoxField &f : MOX_FIELDS)
+        if (f.at_rest == kind) out[k++] = f.member;
+    return out;
+}
+
+constexpr auto PLACE = members_of<AtRest::place>();
+constexpr auto ZERO = members_of<AtRest::zero>();
+constexpr auto ON = members_of<AtRest::on>();
+constexpr auto UNREAD = members_of<AtRest::unread>();
+
+// The state with the given members taken from another: what is left to
+// compare as plain bytes.
+template <std::size_t N>
+MoxState with_members_of(MoxState mox, const MoxState &from, const std::array<int MoxState::*, N> &members)
+{
+    for (int MoxState::*m : members) mox.*m = from.*m;
+    return mox;
+}
+
+bool same_bytes(const MoxState &a, const MoxState &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace
 
@@ -59,24 +93,19 @@ void MoxState::reset_stance()
 
 bool same_for_the_rules(const MoxState &a, const MoxState &b)
 {
-    for (const MoxField &f : MOX_FIELDS)
-        if (f.at_rest != AtRest::unread && field(a, f) != field(b, f)) return false;
-    return true;
+    return same_bytes(with_members_of(a, b, UNREAD), b);
 }
 
 bool is_at_rest(const MoxState &mox)
 {
-    for (const MoxField &f : MOX_FIELDS) {
-        if (f.at_rest == AtRest::zero && field(mox, f) != 0) return false;
-        if (f.at_rest == AtRest::on && field(mox, f) == 0) return false;
-    }
+    for (int MoxState::*m : ZERO)
+        if (mox.*m != 0) return false;
+    for (int MoxState::*m : ON)
+        if (mox.*m == 0) return false;
     return true;
 }
 
 bool rests_like(const MoxState &rest, const MoxState &first_rest)
 {
-    for (const MoxField &f : MOX_FIELDS)
-        if (f.at_rest != AtRest::place && f.at_rest != AtRest::unread && field(rest, f) != field(first_rest, f))
-            return false;
-    return true;
+    return same_bytes(with_members_of(with_members_of(rest, first_rest, PLACE), first_rest, UNREAD), first_rest);
 }

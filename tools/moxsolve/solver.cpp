@@ -468,6 +468,7 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
     }
 
     const Board first_rest = *board;
+    auto from = std::make_unique<Board>(first_rest);  // the state whose moves are tried
     StateTable table(first_rest.mox, first_rest.level.solid);
     const MovesLeft moves_left(first_rest.level);
     std::priority_queue<OpenEntry> open;
@@ -493,8 +494,10 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
             break;
         }
         report.expanded++;
+        table.restore(e.node, *from);
         for (int m = 0; m < MOVE_COUNT; m++) {
-            table.restore(e.node, *board);
+            board->mox = from->mox;
+            std::memcpy(board->level.solid, from->level.solid, sizeof board->level.solid);
             int ticks = 0;
             const End end = play_move(*board, static_cast<Move>(m), ticks, nullptr);
             if (end == End::dead) continue;
