@@ -1,7 +1,8 @@
 // Mox's rule state: everything his rules read or write from one tick to the
 // next, as one plain value of ints (flags hold 0 or -1; facing is 0 right,
-// 1 left). A copy of it, with the level's solid layer, is all a tick needs
-// of Mox: the solver searches on copies, moxsim prints it, undo can store it.
+// 1 left). A copy of it and of the level (whose solid layer is all the rules
+// change there) are all a tick needs: the solver searches on such copies,
+// moxsim prints the value, undo can store it.
 // The key bindings, his look and the statistics are kept apart (player.h).
 #pragma once
 
