@@ -14,6 +14,7 @@ PACKAGES=(
   pyflakes3                                   # the Python sources stay clean
   python3-xlib                                # end-to-end tests press the window close button
   dpkg-dev desktop-file-utils groff-base      # the .deb (dpkg-shlibdeps) and the checks of what it installs
+  lintian appstream python3-debian            # the .deb passes Debian's checks, its metadata and copyright file parse
 )
 
 missing=()
