@@ -50,7 +50,8 @@ void load_map()
         return;
     editor_map.clear();
     copy_text(editor.last_loaded_path, sizeof editor.last_loaded_path, editor.map_file_path);
-    read_map_file(editor.map_file_path, editor_map);
+    if (read_map_file(editor.map_file_path, editor_map) == MapReadResult::damaged)
+        show_message({" LOADING ", "This map is damaged: its teleports are left out.", editor.map_file_path});
 }
 
 void compile_level_set()
@@ -65,7 +66,7 @@ void compile_level_set()
     copy_text(first, sizeof first, get_filename(editor.map_file_path));
     // The shared path keeps the directory, so the next selector opens there.
     cut_to_directory(editor.map_file_path);
-    char dir[TEXT_SIZE];
+    char dir[FILE_PATH_SIZE];
     copy_text(dir, sizeof dir, editor.map_file_path);
 
     // Escape is looked at once each map has been read, so a missing map is
@@ -95,7 +96,7 @@ void compile_level_set()
 
     editor_modal.show_line(0, 20, " Name your level set ");
     edit_level_set_name();
-    char set_path[TEXT_SIZE] = "";
+    char set_path[FILE_PATH_SIZE] = "";
     if (!editor_modal.select_file(title, "Save loader as?", set_path, sizeof set_path, "nls")) return;
     if (!write_level_set_file(set_path, first, editor.level_set_name))
         report_write_failure(title, "Could Not save level set!", set_path);

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
+#include "level/safe_open.h"
 #include "level/safe_write.h"
 
 int read_editor_settings(const char *path)
 {
-    FILE *f = std::fopen(path, "rb");
+    // A FIFO or a device in its place is no settings file: start-up never waits on it.
+    FILE *f = open_regular_file(path);
     if (!f) return MODE_WINDOWED;
     char bytes[5] = {};
     const size_t n = std::fread(bytes, 1, 4, f);

@@ -2,7 +2,14 @@
 // shared by the file selectors. One instance, `editor`.
 #pragma once
 
+#include <climits>
+
 #include "level/map_file.h"
+
+// Paths typed into the file selector: up to the system's limit of PATH_MAX
+// bytes. The selector's size is in bytes and it allows size / 4 - 1
+// characters, as a UTF-8 character takes up to 4 bytes.
+constexpr int FILE_PATH_SIZE = 4 * PATH_MAX;
 
 // The tool applied by a left click on the canvas. The numbers are the
 // editor's own and never stored; 9 is unused.
@@ -58,8 +65,8 @@ struct EditorState {
     int tile_count = 0;          // tiles offered: objects of d_tiles.dat minus the last
     int highest_background = 0;  // backgrounds 0..highest_background
 
-    char map_file_path[TEXT_SIZE] = "";     // shared by every map file selector
-    char last_loaded_path[TEXT_SIZE] = "";  // the map most recently chosen in "Load?"
+    char map_file_path[FILE_PATH_SIZE] = "";     // shared by every map file selector
+    char last_loaded_path[FILE_PATH_SIZE] = "";  // the map most recently chosen in "Load?"
     // d_edit_proc needs (29 + 1) * 4 bytes for 29 characters; 256 is plenty.
     char level_set_name[TEXT_SIZE] = "Level Set Name";
 };

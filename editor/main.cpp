@@ -70,6 +70,7 @@ void create_bitmaps()
 
 int main(int argc, char **argv)
 {
+    block_stop_signals();  // before anything else: a stop from here on ends with status 0
     start_allegro();
     read_settings(argc, argv);
     start_graphics();

@@ -37,8 +37,9 @@ void Level::load(const char *map_name)
     const bool plain = is_plain_file_name(map_name);
 
     clear();
-    if (!plain || read_map_file(path.c_str(), *this) == MapReadResult::not_opened)
-        fatal_error("Could Not load map!\n%s", path.c_str());
+    const MapReadResult read = plain ? read_map_file(path.c_str(), *this) : MapReadResult::not_opened;
+    if (read == MapReadResult::not_opened) fatal_error("Could Not load map!\n%s", path.c_str());
+    if (read == MapReadResult::damaged) fatal_error("Could Not load map!\n%s\nThe map is damaged.", path.c_str());
 
     level_hooks.place_player(start_x * TILE_SIZE, start_y * TILE_SIZE);
     exit_x *= TILE_SIZE;

@@ -1,14 +1,15 @@
 #include "level/level_sets.h"
 
-#include <allegro.h>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "level/current_set.h"
 #include "level/fatal.h"
+#include "level/folder_list.h"
 #include "level/level.h"
 #include "level/safe_write.h"
 #include "level/text_reader.h"
@@ -17,34 +18,25 @@ std::vector<LevelSet> level_sets;
 
 namespace {
 
-void search_directory(const std::string &path);
-
-// for_each_file_ex hands every match to this callback; param is the list of
-// names to collect into.
-int collect_name(const char *filename, int attrib, void *param)
+// Whether a directory gets searched. Only plain folders the user may write:
+// not a symbolic link (a link back up the tree would make the search run
+// forever), not hidden (a name starting with "."), not read-only for this
+// user (root never is), and no name ending in ".".
+bool is_searchable_directory(const FolderEntry &e)
 {
-    auto *found = static_cast<std::vector<std::pair<std::string, int>> *>(param);
-    found->emplace_back(filename, attrib);
-    return 0;
-}
-
-std::vector<std::pair<std::string, int>> list_matches(const std::string &pattern)
-{
-    std::vector<std::pair<std::string, int>> found;
-    for_each_file_ex(pattern.c_str(), 0, 0, collect_name, &found);
-    return found;
-}
-
-// Only plain writable directories are searched, and names ending in "."
-// ("." and "..") are skipped.
-// Symbolic links are not followed, so a link back up the tree cannot make the
-// search run forever.
-bool is_searchable_directory(const std::string &path, int attrib)
-{
-    if (attrib != FA_DIREC || path.empty() || path.back() == '.') return false;
+    if (!e.is_folder || e.is_link || e.name[0] == '.' || e.name.back() == '.') return false;
     struct stat info;
-    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (lstat(e.path.c_str(), &info) != 0) return false;
+    const uid_t me = geteuid();
+    if (me == 0) return true;
+    if (info.st_uid == me) return info.st_mode & S_IWUSR;
+    if (info.st_gid == getegid()) return info.st_mode & S_IWGRP;
+    return info.st_mode & S_IWOTH;
 }
+
+// A set is usable only while its folder's path fits a LevelSet, so the
+// search goes no deeper than that: at most TEXT_SIZE / 2 levels.
+bool too_deep_for_a_set(const std::string &path) { return path.size() + 1 >= TEXT_SIZE; }
 
 void add_set_file(const std::string &path)
 {
@@ -58,10 +50,10 @@ void add_set_file(const std::string &path)
 
 void search_directory(const std::string &path)
 {
-    for (const auto &[entry, attrib] : list_matches(path + "/*"))
-        if (is_searchable_directory(entry, attrib)) search_directory(entry);
-    for (const auto &[entry, attrib] : list_matches(path + "/*.nls"))
-        if (!(attrib & FA_DIREC)) add_set_file(entry);
+    if (too_deep_for_a_set(path)) return;
+    for (const FolderEntry &e : list_folder(path))
+        if (is_searchable_directory(e)) search_directory(e.path);
+    for (const FolderEntry &e : list_files(path, ".nls")) add_set_file(e.path);
 }
 
 } // namespace
@@ -69,14 +61,14 @@ void search_directory(const std::string &path)
 void build_level_set_list()
 {
     level_sets.clear();
-    for (const auto &[entry, attrib] : list_matches("*"))
-        if (is_searchable_directory(entry, attrib)) search_directory(entry);
+    for (const FolderEntry &e : list_folder(""))
+        if (is_searchable_directory(e)) search_directory(e.path);
 }
 
 LevelSetRead read_level_set_file(const char *path, LevelSet &set)
 {
-    copy_text(set.set_file, sizeof set.set_file, get_filename(path));
     const char *slash = std::strrchr(path, '/');
+    copy_text(set.set_file, sizeof set.set_file, slash ? slash + 1 : path);
     const size_t dir_len = slash ? static_cast<size_t>(slash - path + 1) : 0;
     std::string dir(path, dir_len);
     copy_text(set.dir, sizeof set.dir, dir.c_str());

@@ -18,7 +18,9 @@ extern std::vector<LevelSet> level_sets;
 
 // Searches every directory below the working directory for *.nls files:
 // a directory's subdirectories are searched before its own set files; set
-// files in the working directory itself are not found.
+// files in the working directory itself are not found. Links to folders are
+// not followed, and folders whose path is too long for a LevelSet's dir are
+// not searched. Names are used byte for byte, whatever their encoding.
 void build_level_set_list();
 
 enum class LevelSetRead {

@@ -69,6 +69,7 @@ MapReadResult read_map_file(const char *path, MapFields &m)
 
     int count;
     if (!in.read_int(count)) return MapReadResult::truncated;
+    if (count > MAX_TELEPORTS) return MapReadResult::damaged;
     // The count is only a promise: records are appended one by one as they
     // are actually read, so a huge count costs nothing.
     for (int i = 0; i < count; i++) {

@@ -37,9 +37,14 @@ struct MapFields {
     void clear_map(int cleared_background, int cleared_scroll_vx);
 };
 
+// The most teleports a map can hold: one entrance per cell, as the editor
+// places them. A larger count is no map any editor made.
+constexpr int MAX_TELEPORTS = MAP_W * MAP_H;
+
 enum class MapReadResult {
     complete,    // every value was read
     truncated,   // the file ended or held something that is not an integer
+    damaged,     // a teleport count beyond MAX_TELEPORTS: no teleport was read
     not_opened,  // the file could not be opened: nothing was changed
 };
 

@@ -2,20 +2,8 @@
 
 #include <climits>
 #include <cstring>
-#include <sys/stat.h>
 
-namespace {
-
-// Only regular files are read: a folder would read as an empty file, and a
-// device such as /dev/zero could feed a line that never ends.
-FILE *open_regular_file(const char *path)
-{
-    struct stat info;
-    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-    return std::fopen(path, "rb");
-}
-
-} // namespace
+#include "level/safe_open.h"
 
 TextReader::TextReader(const char *path) : file_(open_regular_file(path)) {}
 

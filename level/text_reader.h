@@ -9,7 +9,7 @@
 class TextReader {
 public:
     // Opens path for reading; anything but a regular file (a folder, a
-    // device) counts as a file that cannot be opened.
+    // FIFO, a device) counts as a file that cannot be opened.
     explicit TextReader(const char *path);
     ~TextReader();
     TextReader(const TextReader &) = delete;

@@ -4,9 +4,11 @@
 
 #include "game/core/game_loop.h"
 #include "game/core/startup.h"
+#include "level/stop_signals.h"
 
 int main()
 {
+    block_stop_signals();  // before anything else: a stop from here on ends with status 0
     start_game();
     main_loop();
 }

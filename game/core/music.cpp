@@ -1,29 +1,43 @@
 #include "game/core/music.h"
 
 #include <allegro.h>
+#include <cstdio>
 
 #include "game/core/random.h"
 #include "level/fatal.h"
+#include "level/folder_list.h"
+#include "level/safe_open.h"
+#include "level/stdio_packfile.h"
 
 std::vector<MIDI *> music_list;
 int current_song = -1;
 
 namespace {
 
-int add_song(const char *path, int attributes, void *param)
+// Opened here rather than by load_midi, which would pass the name through
+// Allegro's text format and lose a byte that is not UTF-8.
+MIDI *load_song(const char *path)
 {
-    MIDI *song = load_midi(path);
-    if (!song) fatal_error("Could not load midi file\n%s.", path);
-    music_list.push_back(song);
-    return 0;
+    FILE *f = open_regular_file(path);
+    if (!f) return nullptr;
+    MIDI *song = nullptr;
+    if (PACKFILE *pf = stdio_packfile(f)) {
+        song = load_midi_pf(pf);
+        pack_fclose(pf);
+    }
+    std::fclose(f);
+    return song;
 }
 
 } // namespace
 
-void load_music_list(const char *pattern)
+void load_music_list(const char *folder)
 {
-    // Folders are skipped: only files can be songs.
-    for_each_file_ex(pattern, 0, FA_DIREC, add_song, nullptr);
+    for (const FolderEntry &file : list_files(folder, ".mid")) {
+        MIDI *song = load_song(file.path.c_str());
+        if (!song) fatal_error("Could not load midi file\n%s.", file.path.c_str());
+        music_list.push_back(song);
+    }
 }
 
 void destroy_music_list()

@@ -9,9 +9,10 @@ struct MIDI;
 extern std::vector<MIDI *> music_list;  // loaded at start-up, in the order the folder lists them
 extern int current_song;                // index of the song last chosen, -1 before the first
 
-// Loads every file matching pattern (the game passes "data/music/*.mid").
-// A file that cannot be loaded is fatal ("Could not load midi file\n%s.").
-void load_music_list(const char *pattern);
+// Loads every file of folder whose name ends in ".mid" (the game passes
+// "data/music"), named byte for byte. A file that cannot be loaded is fatal
+// ("Could not load midi file\n%s.").
+void load_music_list(const char *folder);
 void destroy_music_list();
 
 // Plays a song of the list once (not looped); an entry without a song is

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr const char *MUSIC_PATTERN = "data/music/*.mid";
+constexpr const char *MUSIC_FOLDER = "data/music";
 
 void start_allegro()
 {
@@ -79,7 +79,7 @@ void reserve_sample_voices()
     set_volume_per_voice(2);
 }
 
-void build_music_list() { load_music_list(MUSIC_PATTERN); }
+void build_music_list() { load_music_list(MUSIC_FOLDER); }
 
 void seed_random() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
@@ -124,6 +124,7 @@ void start_system()
 {
     start_allegro();
     take_stop_requests();
+    act_on_stop_request();  // one that came while Allegro started
     set_title();
     install_tick_timer();
     choose_colour_depth();

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 #include <string>
+#include <unistd.h>
 
 #include "game/core/audio.h"
 #include "game/core/banner.h"
@@ -212,7 +213,7 @@ bool EraseScreen::act()
     pending_ = Pending::none;
     if (pending == Pending::close) return true;
     if (pending != Pending::erase || chosen_ >= static_cast<int>(saved_games.size())) return false;
-    delete_file(saved_games[chosen_].path);
+    unlink(saved_games[chosen_].path);  // byte for byte: Allegro's delete_file would mangle a Latin-1 name
     // The cursor stays on the list: on the entry that is now last.
     if (chosen_ == static_cast<int>(saved_games.size()) - 1) {
         if (list.top > 0)

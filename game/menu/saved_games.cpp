@@ -8,6 +8,7 @@
 #include "game/core/message_box.h"
 #include "game/player/player.h"
 #include "level/current_set.h"
+#include "level/folder_list.h"
 #include "level/level.h"
 #include "level/safe_write.h"
 #include "level/text_reader.h"
@@ -19,14 +20,9 @@ std::vector<SaveEntry> saved_games;
 
 namespace {
 
-constexpr const char *SAVE_PATTERN = "data/saves/*.nsv";
+constexpr const char *SAVE_FOLDER = "data/saves";
+constexpr const char *SAVE_SUFFIX = ".nsv";
 constexpr const char *SAVE_NAME_FORMAT = "data/saves/Save_%03d.nsv";
-
-int collect_path(const char *path, int attrib, void *param)
-{
-    static_cast<std::vector<std::string> *>(param)->push_back(path);
-    return 0;
-}
 
 bool is_key(int scancode) { return scancode > 0 && scancode < KEY_MAX; }
 
@@ -87,7 +83,7 @@ void list_saved_games()
 {
     saved_games.clear();
     std::vector<std::string> paths;
-    for_each_file_ex(SAVE_PATTERN, 0, FA_DIREC, collect_path, &paths);
+    for (const FolderEntry &file : list_files(SAVE_FOLDER, SAVE_SUFFIX)) paths.push_back(file.path);
     std::sort(paths.begin(), paths.end());
     for (const std::string &path : paths) {
         SaveEntry entry;
@@ -109,7 +105,7 @@ std::string new_save_path()
     char path[TEXT_SIZE];
     for (int n = 0;; n++) {
         std::snprintf(path, sizeof path, SAVE_NAME_FORMAT, n);
-        if (!exists(path)) return path;
+        if (!name_taken(path)) return path;
     }
 }
 

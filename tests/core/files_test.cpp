@@ -2,7 +2,13 @@
 #include <allegro.h>
 #include <cstdio>
 #include <filesystem>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "game/core/music.h"
@@ -87,6 +93,42 @@ TEST(ScreenshotTest, MakesTheShotsFolderWhenItIsMissing)
     destroy_bitmap(b);
 }
 
+// A full disk, as a file size limit makes it: the picture cannot be
+// written, and no part of it is left under its name.
+TEST(ScreenshotTest, AFullDiskLeavesNoFileBehind)
+{
+    ScratchDir dir;
+    BITMAP *b = create_bitmap(64, 64);
+    clear_to_color(b, makecol(10, 200, 30));
+    struct rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cap = {1000, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &cap);
+    const std::string name = take_screenshot(b);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, old_handler);
+    destroy_bitmap(b);
+    EXPECT_EQ(name, "");
+    EXPECT_TRUE(fs::is_empty("shots"));
+}
+
+// Readers never wait on a FIFO in a file's place: the defaults are used.
+TEST(SettingsTest, AFifoInPlaceOfTheFileIsNotWaitedOnNorWrittenOver)
+{
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo(SETTINGS_FILE, 0644), 0);
+    auto reading = std::async(std::launch::async, [] { read_settings(SETTINGS_FILE); });
+    if (reading.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+        close(open(SETTINGS_FILE, O_WRONLY | O_NONBLOCK));  // lets the reader go
+        FAIL() << "reading the settings waited on a FIFO";
+    }
+    EXPECT_FALSE(write_settings(SETTINGS_FILE));
+    struct stat info;
+    ASSERT_EQ(lstat(SETTINGS_FILE, &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
 // The smallest MIDI file: a header and one track holding only its end.
 const char TINY_MIDI[] = "MThd\0\0\0\6\0\0\0\1\0\x60"
                          "MTrk\0\0\0\4\0\xff\x2f\0";
@@ -97,7 +139,7 @@ TEST(MusicTest, AnEmptyFolderGivesNoMusicAndTheCheckDoesNothing)
     fs::remove("data/music");
     fs::create_directories("data/music");
     dir.write("data/music/readme.txt", "not a song");
-    load_music_list("data/music/*.mid");
+    load_music_list("data/music");
     EXPECT_TRUE(music_list.empty());
     music_check();
     next_song();
@@ -110,10 +152,24 @@ TEST(MusicTest, LoadsEverySongOfTheFolder)
     fs::remove("data/music");
     for (const char *name : {"data/music/a.mid", "data/music/b.mid"})
         dir.write(name, std::string(TINY_MIDI, sizeof TINY_MIDI - 1));
-    load_music_list("data/music/*.mid");
+    load_music_list("data/music");
     EXPECT_EQ(music_list.size(), 2u);
     destroy_music_list();
     EXPECT_TRUE(music_list.empty());
+}
+
+// A song named in Latin-1 (é as the byte 0xE9, not UTF-8) loads like any
+// other; so does one reached through a link.
+TEST(MusicTest, SongNamesAreUsedByteForByte)
+{
+    ScratchDir dir;
+    fs::remove("data/music");
+    dir.write("data/music/caf\xe9.mid", std::string(TINY_MIDI, sizeof TINY_MIDI - 1));
+    dir.write("tune.mid", std::string(TINY_MIDI, sizeof TINY_MIDI - 1));
+    fs::create_symlink(dir.path() + "/tune.mid", "data/music/linked.mid");
+    load_music_list("data/music");
+    EXPECT_EQ(music_list.size(), 2u);
+    destroy_music_list();
 }
 
 TEST(MusicDeathTest, ASongThatCannotBeLoadedIsFatal)
@@ -125,7 +181,7 @@ TEST(MusicDeathTest, ASongThatCannotBeLoadedIsFatal)
         {
             std::setvbuf(stdout, nullptr, _IONBF, 0);
             dup2(STDERR_FILENO, STDOUT_FILENO);  // the message goes to stdout headless
-            load_music_list("data/music/*.mid");
+            load_music_list("data/music");
         },
         testing::ExitedWithCode(1), "Could not load midi file\ndata/music/broken.mid\\.");
 }

@@ -37,11 +37,20 @@ play_installed_game() {
     [[ "$PROGRAM_STATUS" == 0 ]] || e2e_fail "moxquest ended with status $PROGRAM_STATUS"
 }
 
-# The editor writes its settings when it is quit.
+# The editor writes its settings when it is quit. A shipped map loaded and
+# saved again becomes the player's own file in place of the link to it.
 edit_with_installed_editor() {
     install_start_as_player moxedit
     e2e_find_window "Mox's Somnara Editor"
     sleep 0.5
+    e2e_click $LOAD_BUTTON
+    type_and_return "data/levels/original levels/level3.map"
+    sleep 0.3
+    e2e_click $SAVE_BUTTON
+    sleep 0.5
+    e2e_hold_key Return        # the selector offers the loaded map
+    sleep 0.5
+    park_pointer
     quit_editor
 }
 
@@ -51,6 +60,10 @@ check_player_files() {
     install_expect_player_file data/ed_settings.txt
     install_expect_player_file shots/screenshot000.bmp
     install_expect_player_file data/saves/Save_000.nsv
+    install_expect_player_file "data/levels/original levels/level3.map"
+    cmp -s "$PLAYER_FOLDER/data/levels/original levels/level3.map" \
+        "$PREFIX/share/games/moxquest/data/levels/original levels/level3.map" ||
+        e2e_fail "the player's copy of level3.map differs from the shipped map"
     local dir
     for dir in data data/saves shots "data/levels/original levels"; do
         [[ -d "$PLAYER_FOLDER/$dir" && ! -L "$PLAYER_FOLDER/$dir" ]] || e2e_fail "$dir is not a folder of the player's"

@@ -32,7 +32,9 @@ bool fake_select_file(const char *, const char *message, char *path, int size, c
     const std::string answer = script.files.front();
     script.files.pop_front();
     if (answer.empty()) return false;
-    ustrzcpy(path, size, answer.c_str());
+    // As Allegro's selector does: its field takes size / 4 - 1 characters
+    // (UTF-8 needs up to 4 bytes a character), and what is typed is cut there.
+    ustrzcpy(path, size, answer.substr(0, static_cast<size_t>(size / 4 - 1)).c_str());
     return true;
 }
 

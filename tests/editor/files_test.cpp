@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "editor/editor_files.h"
 #include "tests/editor/editor_fixture.h"
@@ -147,6 +148,59 @@ TEST_F(EditorTest, FailedSaveIsReportedAndLeavesTheOldFileWhole)
     save_map();
     EXPECT_TRUE(saw_line("Could Not save map!"));
     EXPECT_EQ(script.key_waits, 1);
+}
+
+// The installed game's levels lie 35 characters deep before a set's own
+// folder: the selectors take a path as long as the system allows.
+TEST_F(EditorTest, LongTypedPathsSaveLoadAndCompileWhereTheyWereTyped)
+{
+    ScratchDir dir;
+    std::string folder = dir.path();
+    while (folder.size() < 3000) folder += "/a folder with a long name of forty chars";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/mine.map";
+    fill_map();
+    copy_text(editor_map.next_map, sizeof editor_map.next_map, "end");
+    script.files = {path};
+    save_map();
+    EXPECT_FALSE(saw_line("Could Not save map!"));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_STREQ(editor_map.file_name, "mine.map");
+
+    editor_map.clear();
+    script.files = {path};
+    load_map();
+    EXPECT_STREQ(editor_map.name, "Full Map");
+
+    script.files = {path, folder + "/mine.nls"};
+    compile_level_set();
+    EXPECT_EQ(dir.read(folder.substr(dir.path().size() + 1) + "/mine.nls"), "mine.map\nLevel Set Name\n");
+}
+
+TEST_F(EditorTest, AReadOnlyMapIsNotSavedOver)
+{
+    ScratchDir dir;
+    const std::string old_map = "Old\nkept.map\nend\n";
+    dir.write("kept.map", old_map);
+    ASSERT_EQ(chmod((dir.path() + "/kept.map").c_str(), 0444), 0);
+    fill_map();
+    script.files = {dir.path() + "/kept.map"};
+    save_map();
+    EXPECT_EQ(dir.read("kept.map"), old_map);
+    EXPECT_TRUE(saw_line("Could Not save map!"));
+}
+
+TEST_F(EditorTest, AMapWithMoreTeleportsThanCellsIsReportedDamaged)
+{
+    ScratchDir dir;
+    std::string text = "Many\nmany.map\nend\n0\n0\n19\n14\n0\n0\n0\n";
+    for (int i = 0; i < MAP_W * MAP_H; i++) text += "-1\n-1\n";
+    dir.write("many.map", text + "500000\n1\n1\n2\n2\n");
+    script.files = {dir.path() + "/many.map"};
+    load_map();
+    EXPECT_TRUE(saw_line("This map is damaged: its teleports are left out."));
+    EXPECT_TRUE(editor_map.teleports.empty());
+    EXPECT_STREQ(editor_map.name, "Many");
 }
 
 TEST_F(EditorTest, LoadClearsFirstAndKeepsWhatWasReadBeforeADamagedValue)

@@ -1,5 +1,10 @@
 // data/ed_settings.txt and the "-f" argument.
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/editor_settings.h"
 #include "editor/editor_state.h"
@@ -22,6 +27,24 @@ TEST(EditorSettings, ReadsTheModeAndFallsBackToWindowed)
         dir.write(EDITOR_SETTINGS_FILE, text);
         EXPECT_EQ(read_editor_settings(EDITOR_SETTINGS_FILE), mode) << '"' << text << '"';
     }
+}
+
+// A FIFO in the settings file's place would hold the start-up before any
+// window opens: it is no settings file, and is neither waited on nor written.
+TEST(EditorSettings, AFifoIsNotWaitedOnNorWrittenOver)
+{
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo(EDITOR_SETTINGS_FILE, 0644), 0);
+    auto reading = std::async(std::launch::async, [] { return read_editor_settings(EDITOR_SETTINGS_FILE); });
+    if (reading.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+        close(open(EDITOR_SETTINGS_FILE, O_WRONLY | O_NONBLOCK));  // lets the reader go
+        FAIL() << "reading the settings waited on a FIFO";
+    }
+    EXPECT_EQ(reading.get(), MODE_WINDOWED);
+    write_editor_settings(EDITOR_SETTINGS_FILE, MODE_FULLSCREEN);
+    struct stat info;
+    ASSERT_EQ(lstat(EDITOR_SETTINGS_FILE, &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(EditorSettings, DashFAsFirstArgumentMeansFullScreen)

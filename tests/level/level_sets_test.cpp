@@ -2,6 +2,7 @@
 // level chains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +42,42 @@ TEST(LevelSets, SubfolderSetsComeBeforeTheirFoldersOwnAndTheRootIsNotSearched)
     EXPECT_STREQ(level_sets[0].start_map, "d.map");
     EXPECT_STREQ(level_sets[0].set_file, "deep.nls");
     EXPECT_STREQ(level_sets[2].dir, "packs/");
+}
+
+// Names are used byte for byte: a set file and its folder named in Latin-1
+// (é as the single byte 0xE9, which is not UTF-8) are found and read.
+TEST(LevelSets, Latin1NamesAreFoundAndRead)
+{
+    ScratchDir dir;
+    dir.write("data/levels/caf\xe9/caf\xe9.nls", "c.map\nCaf\xe9\n");
+    build_level_set_list();
+    std::vector<std::string> names = listed_names();
+    ASSERT_EQ(std::count(names.begin(), names.end(), "Caf\xe9"), 1);
+    for (const LevelSet &s : level_sets)
+        if (std::string(s.name) == "Caf\xe9") {
+            EXPECT_STREQ(s.set_file, "caf\xe9.nls");
+            EXPECT_STREQ(s.dir, "data/levels/caf\xe9/");
+        }
+}
+
+// Folders deeper than any set could be used from are not searched: a path of
+// a thousand bytes, where a search with Allegro's 1,024-byte patterns cut
+// "folder/*" to "folder/" and went round forever, ends in no time.
+TEST(LevelSets, TheSearchStopsWhereNoSetCouldBeUsed)
+{
+    ScratchDir dir;
+    std::string deep = "data/levels";
+    while (deep.size() < 1019) deep += "/" + std::string(std::min<size_t>(60, 1019 - deep.size() - 1), 'd');
+    ASSERT_EQ(deep.size(), 1019u);
+    fs::create_directories(deep + "/sub/more");
+    dir.write(deep + "/far.nls", "f.map\nFar\n");
+    // The deepest folder whose sets are still usable: its path and "/" fill 255 bytes.
+    const std::string usable = "data/levels/" + std::string(254 - 12, 'u');
+    dir.write(usable + "/near.nls", "n.map\nNear\n");
+    build_level_set_list();
+    std::vector<std::string> names = listed_names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Near"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Far"), 0);
 }
 
 TEST(LevelSets, NoSetFilesGivesAnEmptyList)

@@ -154,6 +154,20 @@ TEST_F(LevelTest, AMissingMapEndsTheProgramWithItsPath)
             ::testing::ExitedWithCode(1), std::string("Could Not load map!\nmaps/") + name + ".*shutdown ran");
 }
 
+TEST_F(LevelTest, ADamagedMapEndsTheProgramWithAMessage)
+{
+    std::string text = "Many\nmany.map\nend\n0\n0\n19\n14\n0\n0\n0\n";
+    for (int i = 0; i < MAP_W * MAP_H; i++) text += "-1\n-1\n";
+    dir.write("maps/many.map", text + "500000\n1\n1\n2\n2\n");
+    EXPECT_EXIT(
+        {
+            stdout_to_stderr();
+            set_fatal_shutdown(test_shutdown);
+            level.load("many.map");
+        },
+        ::testing::ExitedWithCode(1), "Could Not load map!\nmaps/many.map\nThe map is damaged\\..*shutdown ran");
+}
+
 // A map saved with CR LF line ends restarts into itself and leads on to the
 // next map by their plain names.
 TEST_F(LevelTest, AMapWithCarriageReturnsRestartsAndLeadsOn)

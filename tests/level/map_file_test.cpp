@@ -233,7 +233,7 @@ TEST(MapFile, TeleportCountKeepsOnlyTheRecordsPresent)
         size_t kept;
     };
     const std::vector<Case> cases = {
-        {INT_MAX, {1, 2, 3, 4, 5, 6, 7, 8}, 2},
+        {MAX_TELEPORTS, {1, 2, 3, 4, 5, 6, 7, 8}, 2},
         {5, {1, 2, 3, 4, 5, 6}, 1},  // a half record is dropped
         {0, {1, 2, 3, 4}, 0},
         {-7, {1, 2, 3, 4}, 0},
@@ -251,6 +251,23 @@ TEST(MapFile, TeleportCountKeepsOnlyTheRecordsPresent)
         if (c.kept) {
             EXPECT_EQ(m.teleports.back().exit_y, 4 * static_cast<int>(c.kept));
         }
+    }
+}
+
+// More teleports than cells is no map the editor made: the count alone
+// would make every frame draw and every tick test half a million of them.
+TEST(MapFile, MoreTeleportsThanCellsIsADamagedMap)
+{
+    ScratchDir dir;
+    for (int count : {MAX_TELEPORTS + 1, 500000, INT_MAX}) {
+        std::vector<int> values(7 + 600, 0);
+        values.push_back(count);
+        for (int i = 0; i < 4 * 400; i++) values.push_back(i % 15);
+        dir.write("t.map", map_text("T\nt.map\nend\n", values));
+        MapFields m;
+        m.clear_cells();
+        EXPECT_EQ(read_map_file("t.map", m), MapReadResult::damaged) << count;
+        EXPECT_TRUE(m.teleports.empty());
     }
 }
 

@@ -164,6 +164,49 @@ TEST_F(SavedGamesTest, BrokenSavedGamesAreListedAndRefusedWithoutStoppingTheGame
     EXPECT_EQ(messages, (std::vector<std::string>{"Could Not load save file:\ndata/saves/Save_404.nsv"}));
 }
 
+// A save slot that links out of the game's folder reads as damaged, and
+// saving over it leaves the file outside alone.
+TEST_F(SavedGamesTest, ASlotLinkedOutsideIsDamagedAndNeverWrittenThrough)
+{
+    dir.write("outside.txt", "not a save\n");
+    fs::create_symlink(dir.path() + "/outside.txt", "data/saves/Save_000.nsv");
+    list_saved_games();
+    ASSERT_EQ(saved_games.size(), 1u);
+    EXPECT_STREQ(saved_games[0].map_title, DAMAGED_SAVE_TITLE);
+    messages.clear();
+    EXPECT_FALSE(save_game(saved_games[0].path));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Could not save the save file!"}));
+    EXPECT_EQ(dir.read("outside.txt"), "not a save\n");
+
+    // A dangling link takes up its number: New Save creates nothing it names.
+    fs::create_symlink(dir.path() + "/made.txt", "data/saves/Save_001.nsv");
+    EXPECT_EQ(new_save_path(), "data/saves/Save_002.nsv");
+    EXPECT_FALSE(save_game("data/saves/Save_001.nsv"));
+    EXPECT_FALSE(fs::exists("made.txt"));
+}
+
+// File names pass byte for byte: a Latin-1 name (not UTF-8) lists, loads,
+// saves over and erases like any other.
+TEST_F(SavedGamesTest, ASaveWithALatin1NameIsUsedByteForByte)
+{
+    const std::string name = "data/saves/caf\xe9.nsv";
+    dir.write(name, DEFAULT_SAVE);
+    list_saved_games();
+    ASSERT_EQ(saved_games.size(), 1u);
+    EXPECT_EQ(std::string(saved_games[0].path), name);
+    EXPECT_STRNE(saved_games[0].map_title, DAMAGED_SAVE_TITLE);
+    EXPECT_TRUE(load_saved_game(saved_games[0].path));
+    EXPECT_TRUE(save_game(saved_games[0].path));
+
+    EraseScreen s;
+    s.open();
+    EXPECT_FALSE(tap(s, KEY_ENTER));
+    tap(s, KEY_LEFT);
+    ASSERT_TRUE(tap(s, KEY_ENTER));
+    s.act();
+    EXPECT_EQ(files_in_saves(), std::vector<std::string>{});
+}
+
 TEST_F(SavedGamesTest, OverwritingTheSecondSaveAsksFirstAndRewritesOnlyThatFile)
 {
     dir.write("data/saves/Save_000.nsv", DEFAULT_SAVE);

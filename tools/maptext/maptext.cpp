@@ -54,6 +54,7 @@ int to_text(const char *in_path, const char *out_path)
         return 1;
     }
     if (r == MapReadResult::truncated) std::fprintf(stderr, "maptext: %s is incomplete; missing values are empty\n", in_path);
+    if (r == MapReadResult::damaged) std::fprintf(stderr, "maptext: %s is damaged; its teleports are left out\n", in_path);
     const std::string text = map_to_text(m);
     if (!out_path) {
         std::cout << text;

@@ -357,6 +357,8 @@ bool load_for_search(const std::string &path, SolveReport &report)
     case MapReadResult::truncated:
         return fail_map(report, "cannot read the map in full (it ends early or holds something that is not a "
                                 "whole number): " + path);
+    case MapReadResult::damaged:
+        return fail_map(report, "the map is damaged (more teleports than cells): " + path);
     default: break;
     }
     report.map_name = map->name;
