@@ -1,12 +1,13 @@
-// One tick of Player::update: Mox walking back and forth over a floor, with a
-// teleport in the level, against one tick of update_level on the same level
-// as the baseline.
+// One rules tick of Mox (his update, with the game's effects): Mox walking
+// back and forth over a floor, with a teleport in the level, against one tick
+// of update_level on the same level as the baseline.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
 #include "level/level.h"
 #include "game/core/level_view.h"
 #include "game/player/player.h"
+#include "game/player/rules_tick.h"
 
 namespace {
 
@@ -27,17 +28,18 @@ void BM_PlayerUpdate(benchmark::State &state)
 {
     prepare_level();
     bool right = true;
+    TickInput input;
+    TickHooks no_hooks;
     for (auto _ : state) {
         // Walk to one side and back: steps, turns, gravity, the path check
         // and the counters all run.
         if (player.x >= 17 * TILE_SIZE) right = false;
         if (player.x <= TILE_SIZE) right = true;
-        key[player.key_right] = right ? -1 : 0;
-        key[player.key_left] = right ? 0 : -1;
-        player.update();
+        input.keys.right = right;
+        input.keys.left = !right;
+        rules_tick(player, level, input, game_effects(), no_hooks);
         benchmark::DoNotOptimize(player.x);
     }
-    key[player.key_right] = key[player.key_left] = 0;
 }
 BENCHMARK(BM_PlayerUpdate);
 

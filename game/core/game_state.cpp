@@ -6,8 +6,5 @@ int game_in_progress = 0;
 int esc_latch = 0;
 int confirm_latch = 0;
 
-bool no_text_box_message() { return false; }
-bool no_movie_playing() { return false; }
-
-bool (*text_box_showing)() = no_text_box_message;
-bool (*movie_is_playing)() = no_movie_playing;
+// Lessons are numbered from 1; no other number is ever set.
+bool in_lesson() { return tutorial_lesson >= 1; }

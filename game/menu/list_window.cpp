@@ -81,7 +81,7 @@ ListChoice ListWindow::step_keys()
     // acts once.
     if (press_once(*enter_latch_, key[KEY_ENTER] != 0) && !sliding()) return {ListResult::chosen, index()};
 
-    const bool down = key[KEY_DOWN] || bound_key_down(player.key_down);
+    const bool down = key[KEY_DOWN] || bound_key_down(player.keys[Action::down]);
     if (press_once(down_latch_, down) && count() > 0 && !sliding() && index() < last_index()) {
         play_sound(SOUND_MENU_CURSOR);
         if (++row == LIST_ROWS) {
@@ -90,7 +90,7 @@ ListChoice ListWindow::step_keys()
             offset = 0;
         }
     }
-    const bool up = key[KEY_UP] || bound_key_down(player.key_up);
+    const bool up = key[KEY_UP] || bound_key_down(player.keys[Action::up]);
     if (press_once(up_latch_, up) && count() > 0 && !sliding() && index() > 0) {
         play_sound(SOUND_MENU_CURSOR);
         if (--row < 0) {

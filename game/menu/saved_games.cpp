@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "game/core/message_box.h"
-#include "game/menu/key_bindings.h"
 #include "game/player/player.h"
 #include "level/current_set.h"
 #include "level/folder_list.h"
@@ -14,6 +13,8 @@
 #include "level/safe_write.h"
 #include "level/text_reader.h"
 #include "level/ticks.h"
+
+static_assert(SAVED_KEY_COUNT == ACTION_COUNT, "a saved game keeps every binding");
 
 std::vector<SaveEntry> saved_games;
 
@@ -74,7 +75,7 @@ SaveGame current_save_game()
     copy_text(save.set_name, TEXT_SIZE, level_set_name);
     copy_text(save.first_map, TEXT_SIZE, first_map);
     copy_text(save.set_file, TEXT_SIZE, level_set_file);
-    for (int i = 0; i < SAVED_KEY_COUNT; i++) save.keys[i] = key_binding(i);
+    for (int i = 0; i < SAVED_KEY_COUNT; i++) save.keys[i] = player.keys.scancodes[i];
     return save;
 }
 
@@ -134,7 +135,7 @@ bool load_saved_game(const char *path)
     copy_text(level_set_name, sizeof level_set_name, save.set_name);
     copy_text(first_map, sizeof first_map, save.first_map);
     copy_text(level_set_file, sizeof level_set_file, save.set_file);
-    for (int i = 0; i < SAVED_KEY_COUNT; i++) key_binding(i) = save.keys[i];
+    for (int i = 0; i < SAVED_KEY_COUNT; i++) player.keys.scancodes[i] = save.keys[i];
     // Read for its next map and its background, which the start-level window
     // shows; play enters the level chosen there.
     level.load(save.map_file);

@@ -15,6 +15,7 @@
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/script/text_box.h"
+#include "game/script/tutorial.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
 #include "level/key_latch.h"
@@ -31,7 +32,7 @@ bool load_sequence()
     level.background = 1;
     level.scroll_vx = 1;
     const bool loaded = run_load_screen();
-    tutorial_lesson = -1;
+    set_tutorial_lesson(-1);
     text_box.reset();
     if (loaded) return true;
     make_default_set_current(true);
@@ -48,7 +49,7 @@ void start_new_game()
     text_box.reset();
     menu_hooks.intro_scene();
     // A level set chosen in the options is played from its start.
-    if (std::strcmp(level_dir, DEFAULT_LEVEL_DIR) == 0 || tutorial_lesson > 0) make_default_set_current(true);
+    if (std::strcmp(level_dir, DEFAULT_LEVEL_DIR) == 0 || in_lesson()) make_default_set_current(true);
     enter_map(MapEntry::new_game, first_map);
 }
 
@@ -91,7 +92,7 @@ bool MainMenu::step()
             pending_ = selection == MENU_LOAD ? Pending::load : Pending::tutorials_confirmed;
     } else {
         cursor_.step(selection, first_entry(), ENTRY_COUNT - 1);
-        if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
+        if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.keys[Action::act]))) {
             play_sound(SOUND_MENU_SELECT);
             choose();
         }
@@ -122,7 +123,7 @@ bool MainMenu::act()
     case Pending::new_game: start_new_game(); return true;
     case Pending::resume:
         // The press that resumed must not also act in the game.
-        set_bound_key(player.key_action, false);
+        set_bound_key(player.keys[Action::act], false);
         return true;
     case Pending::load: return load_sequence();
     case Pending::tutorials: return run_tutorial_menu();

@@ -1,17 +1,11 @@
-// The action half of Player::handle_input: building and destroying the
+// The action half of Mox's key handling: building and destroying the
 // Standing, Down and Up Blocks. What Mox stands on decides whether he may
 // build; destroying is never limited by it.
-#include "level/block_animation.h"
 #include "level/cells.h"
-#include "game/core/audio.h"
-#include "game/core/block_strips.h"
-#include "game/core/game_state.h"
 #include "level/data_index.h"
-#include "level/datafiles.h"
 #include "level/key_latch.h"
 #include "level/level.h"
-#include "game/player/bound_keys.h"
-#include "game/player/player.h"
+#include "game/player/mox_rules.h"
 
 namespace {
 
@@ -21,7 +15,6 @@ constexpr int DESTROY_TICKS_PER_FRAME = 5;
 
 struct Cell {
     int x, y;
-    int code() const { return level.solid_at(x, y); }
 };
 
 // Mox draws the power to build from the surface under him: not from nothing,
@@ -40,38 +33,37 @@ bool ground_allows(int ground, int kind_restriction)
     }
 }
 
-// Changes the cell, restarts its animation, plays the sample.
-void change_cell(Cell cell, int code, int strip, int ticks_per_frame, int sample)
+// Changes the cell, restarts its animation, plays the sample, counts.
+void change_cell(Level &level, TickEffects &effects, Cell cell, int code, int strip, int ticks_per_frame, int sample,
+                 PlayCount counted)
 {
     level.set_solid(cell.x, cell.y, code);
-    restart_cell_animation(data_bitmap(build_tiles_data, strip), ticks_per_frame, block_strip_frames(strip), cell.x,
-                           cell.y);
-    play_sound(sample);
+    effects.animate_cell({strip, ticks_per_frame, cell.x, cell.y, true});
+    effects.sound(sample);
+    effects.count(counted);
 }
-
-void build(Cell cell, int code, int strip, GameStats &stats)
-{
-    change_cell(cell, code, strip, BUILD_TICKS_PER_FRAME, SOUND_BLOCK_BUILT);
-    stats.blocks_created += 1;
-}
-
-void destroy(Cell cell, int strip, GameStats &stats)
-{
-    change_cell(cell, CELL_EMPTY, strip, DESTROY_TICKS_PER_FRAME, SOUND_BLOCK_DESTROYED);
-    stats.blocks_destroyed += 1;
-}
-
-void refuse() { play_sound(SOUND_REFUSED); }
 
 } // namespace
 
-void Player::handle_action_key()
+void MoxRules::handle_action_key(const HeldKeys &keys)
 {
     // In lesson 1 the action key does nothing at all.
-    const bool allowed = !walking && !falling && tutorial_lesson != 1;
-    if (!press_once(action_latch, bound_key_down(key_action), allowed)) return;
+    const bool allowed = !mox.walking && !mox.falling && !mox.action_key_off;
+    if (!press_once(mox.action_latch, keys.act, allowed)) return;
 
-    const bool right = facing == 0;
+    const auto code = [&](Cell c) { return level.solid_at(c.x, c.y); };
+    const auto build = [&](Cell c, int block, int strip) {
+        change_cell(level, effects, c, block, strip, BUILD_TICKS_PER_FRAME, SOUND_BLOCK_BUILT,
+                    PlayCount::block_created);
+    };
+    const auto destroy = [&](Cell c, int strip) {
+        change_cell(level, effects, c, CELL_EMPTY, strip, DESTROY_TICKS_PER_FRAME, SOUND_BLOCK_DESTROYED,
+                    PlayCount::block_destroyed);
+    };
+    const auto refuse = [&] { effects.sound(SOUND_REFUSED); };
+
+    const int x = mox.x, y = mox.y;
+    const bool right = mox.facing == 0;
     const int column = x / TILE_SIZE;
     // Facing left at x = 0 the truncating division names Mox's own column;
     // the edge tests below keep that harmless.
@@ -81,37 +73,37 @@ void Player::handle_action_key()
     const Cell above{column, (y - 1) / TILE_SIZE};
     const Cell ahead{column_ahead, y / TILE_SIZE};
     const Cell ahead_below{column_ahead, (y + TILE_SIZE) / TILE_SIZE};
-    const int ground_code = ground.code();
+    const int ground_code = code(ground);
 
     // He counts as looking up only at rest: while rising he acts standing.
-    if (looking_up && !rising) {
-        const int above_code = above.code(), own_code = own.code();
+    if (mox.looking_up && !mox.rising) {
+        const int above_code = code(above), own_code = code(own);
         if ((above_code == CELL_EMPTY || above_code == CELL_VERTICAL_TUNNEL) && y / TILE_SIZE > 0 &&
             ground_allows(ground_code, CELL_UP_RESTRICTION) && own_code != CELL_HORIZONTAL_TUNNEL &&
             own_code != CELL_VERTICAL_TUNNEL) {
             // Written under his feet-to-be: the motion lifts him onto it.
-            build(own, CELL_UP_BLOCK, BUILD_UP_BUILT, stats);
-            rising = -1;
+            build(own, CELL_UP_BLOCK, BUILD_UP_BUILT);
+            mox.rising = -1;
         } else if (ground_code == CELL_UP_BLOCK) {
-            destroy(ground, BUILD_UP_DESTROYED, stats);
+            destroy(ground, BUILD_UP_DESTROYED);
         } else {
             refuse();
         }
-    } else if (ducking) {
-        const int target = ahead_below.code();
+    } else if (mox.ducking) {
+        const int target = code(ahead_below);
         if (target == CELL_EMPTY && ground_allows(ground_code, CELL_DOWN_RESTRICTION) && (!right || x < LAST_COLUMN_X))
-            build(ahead_below, CELL_DOWN_BLOCK, BUILD_DOWN_BUILT, stats);
+            build(ahead_below, CELL_DOWN_BLOCK, BUILD_DOWN_BUILT);
         else if (target == CELL_DOWN_BLOCK && (right || column > 0))
-            destroy(ahead_below, BUILD_DOWN_DESTROYED, stats);
+            destroy(ahead_below, BUILD_DOWN_DESTROYED);
         else
             refuse();
     } else {
-        const int target = ahead.code();
+        const int target = code(ahead);
         const bool inside = right ? x < LAST_COLUMN_X : x > 0;
         if (target == CELL_EMPTY && ground_allows(ground_code, CELL_STANDING_RESTRICTION) && inside)
-            build(ahead, CELL_STANDING_BLOCK, BUILD_STANDING_BUILT, stats);
+            build(ahead, CELL_STANDING_BLOCK, BUILD_STANDING_BUILT);
         else if (target == CELL_STANDING_BLOCK)
-            destroy(ahead, BUILD_STANDING_DESTROYED, stats);
+            destroy(ahead, BUILD_STANDING_DESTROYED);
         else
             refuse();
     }

@@ -1,36 +1,29 @@
-// Leaving a level: the exit check, what a completed level resets, and the
-// player's parts of loading a map. What follows a completed level or a fall
-// off the map (screens, the next map) is the game loop's business.
+// Leaving a level: the exit check, and the player's parts of loading a map.
+// What follows a completed level or a fall off the map (screens, the next
+// map) is the game loop's business.
+#include "game/player/mox_rules.h"
 #include "game/player/player.h"
 #include "game/player/play_map.h"
 
-#include "level/block_animation.h"
 #include "level/level.h"
 
 // Returns true once Mox has vanished into the exit: the level is done.
-bool Player::exit_check()
+bool MoxRules::exit_check()
 {
-    if (!exit_reached) {
+    if (!mox.exit_reached) {
         // Falling through the exit cell counts as reaching it.
-        if (step_progress == 0 && level.exit_at_pixel(x, y)) {
-            walking = 0;
-            falling = 0;
-            exit_reached = -1;
-            input_enabled = 0;
+        if (mox.step_progress == 0 && level.exit_at_pixel(mox.x, mox.y)) {
+            mox.walking = 0;
+            mox.falling = 0;
+            mox.exit_reached = -1;
+            mox.input_enabled = 0;
             start_vanish();
         }
-    } else if (!fading) {
-        level_done = -1;
-        exit_reached = 0;
+    } else if (!mox.fading) {
+        mox.level_done = -1;
+        mox.exit_reached = 0;
     }
-    return level_done != 0;
-}
-
-void Player::clear_level_stats()
-{
-    stats = GameStats{};
-    block_animations.clear();
-    crumble_armed = 0;
+    return mox.level_done != 0;
 }
 
 namespace {

@@ -1,6 +1,8 @@
-// Drawing Mox and taking his images from d_player.dat. Reads state only.
+// Mox's look: taking his images from d_player.dat, the blink and walk
+// animations that follow his state, and drawing him. Reads his state only.
 #include <allegro.h>
 
+#include "game/core/random.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
 #include "level/fatal.h"
@@ -27,22 +29,55 @@ BITMAP *mirror_bitmap()
 
 void Player::load_images()
 {
-    duck_image = player_image(PLAYER_DUCK);
-    look_up_image = player_image(PLAYER_LOOK_UP);
-    rise_image = player_image(PLAYER_RISE);
-    stand_image = player_image(PLAYER_STAND);
-    fall_image = player_image(PLAYER_FALL);
-    for (int i = 0; i < PLAYER_WALK_FRAMES; i++) walk_images[i] = player_image(PLAYER_WALK_FIRST + i);
-    for (int i = 0; i < PLAYER_FADE_FRAMES; i++) fade_images[i] = player_image(PLAYER_FADE_FIRST + i);
+    look.duck_image = player_image(PLAYER_DUCK);
+    look.look_up_image = player_image(PLAYER_LOOK_UP);
+    look.rise_image = player_image(PLAYER_RISE);
+    look.stand_image = player_image(PLAYER_STAND);
+    look.fall_image = player_image(PLAYER_FALL);
+    for (int i = 0; i < PLAYER_WALK_FRAMES; i++) look.walk_images[i] = player_image(PLAYER_WALK_FIRST + i);
+    for (int i = 0; i < PLAYER_FADE_FRAMES; i++) look.fade_images[i] = player_image(PLAYER_FADE_FIRST + i);
     fade_frame_count = PLAYER_FADE_FRAMES - 1;
 }
 
-void Player::draw(BITMAP *target)
+// Standing still the blink counter runs twice as fast during a blink, so the
+// eyes stay closed for 5 ticks (10 while walking or falling). The walk cycle
+// carries on from step to step.
+void MoxLook::follow(const MoxState &mox)
+{
+    if (!mox.walking && !mox.falling) {
+        blink_ticks += 1;
+        if (blink_ticks > blink_interval) blinking = -1;
+    }
+    if (blinking) {
+        stand_image = player_image(PLAYER_STAND_BLINK);
+        duck_image = player_image(PLAYER_DUCK_BLINK);
+        look_up_image = player_image(PLAYER_LOOK_UP_BLINK);
+        blink_ticks += 1;
+        if (blink_ticks > blink_interval + blink_length) {
+            stand_image = player_image(PLAYER_STAND);
+            duck_image = player_image(PLAYER_DUCK);
+            look_up_image = player_image(PLAYER_LOOK_UP);
+            blinking = 0;
+            blink_ticks = 0;
+            blink_interval = random_in_range(120, 500);
+        }
+    }
+
+    if (!mox.walking) return;
+    walk_ticks += 1;
+    if (walk_ticks > walk_frame_ticks) {
+        walk_frame += 1;
+        if (walk_frame >= PLAYER_WALK_FRAMES) walk_frame = 0;
+        walk_ticks = 0;
+    }
+}
+
+void Player::draw(BITMAP *target) const
 {
     if (teleporting || fading) {
         // A cancelled appear can leave the frame one below the first image.
         const int frame = fade_frame < 0 ? 0 : fade_frame >= PLAYER_FADE_FRAMES ? PLAYER_FADE_FRAMES - 1 : fade_frame;
-        BITMAP *image = fade_images[frame];
+        BITMAP *image = look.fade_images[frame];
         if (!image) return;
         set_trans_blender(255, 255, 255, alpha);
         if (facing == 0) {
@@ -56,12 +91,12 @@ void Player::draw(BITMAP *target)
         return;
     }
 
-    BITMAP *image = stand_image;
-    if (falling) image = fall_image;
-    else if (walking) image = walk_images[walk_frame >= 0 && walk_frame < PLAYER_WALK_FRAMES ? walk_frame : 0];
-    else if (rising) image = rise_image;
-    else if (looking_up == -1) image = look_up_image;
-    else if (ducking == -1) image = duck_image;
+    BITMAP *image = look.stand_image;
+    if (falling) image = look.fall_image;
+    else if (walking) image = look.walk_images[look.walk_frame >= 0 && look.walk_frame < PLAYER_WALK_FRAMES ? look.walk_frame : 0];
+    else if (rising) image = look.rise_image;
+    else if (looking_up == -1) image = look.look_up_image;
+    else if (ducking == -1) image = look.duck_image;
     if (!image) return;
     if (facing == 0) draw_sprite(target, image, x, y);
     else draw_sprite_h_flip(target, image, x, y);

@@ -10,11 +10,11 @@
 
 namespace lesson {
 
-inline bool up() { return bound_key_down(player.key_up); }
-inline bool down() { return bound_key_down(player.key_down); }
-inline bool left() { return bound_key_down(player.key_left); }
-inline bool right() { return bound_key_down(player.key_right); }
-inline bool action() { return bound_key_down(player.key_action); }
+inline bool up() { return bound_key_down(player.keys[Action::up]); }
+inline bool down() { return bound_key_down(player.keys[Action::down]); }
+inline bool left() { return bound_key_down(player.keys[Action::left]); }
+inline bool right() { return bound_key_down(player.keys[Action::right]); }
+inline bool action() { return bound_key_down(player.keys[Action::act]); }
 
 inline bool action_looking_up() { return action() && player.looking_up; }
 inline bool action_not_looking_up() { return action() && !player.looking_up; }

@@ -18,15 +18,21 @@ int movie_abort_latch = 0;
 
 namespace {
 
-bool this_movie_plays() { return movie.movie_playing != 0; }
-
-void release_bound_keys()
-{
-    for (int k : {player.key_up, player.key_down, player.key_left, player.key_right, player.key_action})
-        set_bound_key(k, false);
-}
+void release_bound_keys() { hold_keys(player.keys, HeldKeys{}); }
 
 } // namespace
+
+HeldKeys movie_keys(const MovieFields &m, int t)
+{
+    HeldKeys keys;
+    if (t < 0 || t >= m.movie_length || t >= MOVIE_MAX_TICKS) return keys;
+    keys.up = m.up_keys[t] != 0;
+    keys.down = m.down_keys[t] != 0;
+    keys.left = m.left_keys[t] != 0;
+    keys.right = m.right_keys[t] != 0;
+    keys.act = m.action_keys[t] != 0;
+    return keys;
+}
 
 void apply_movie_start_state(const MovieFields &m)
 {
@@ -57,7 +63,6 @@ void run_autoscript(const char *path)
     player.fading = 0;
     movie.movie_playing = -1;
     movie.movie_pos = 0;
-    movie_is_playing = this_movie_plays;
 }
 
 void stop_movie()
@@ -74,7 +79,7 @@ void play_movie_tick()
 
     // A lesson's script depends on where its movie leaves Mox, and an aborted
     // movie would leave him without his keys: lessons play theirs through.
-    if (key[KEY_F3] && movie_abort_latch == 0 && tutorial_lesson < 1) {
+    if (key[KEY_F3] && movie_abort_latch == 0 && !in_lesson()) {
         movie_abort_latch = -1;
         stop_movie();
         return;
@@ -89,12 +94,7 @@ void play_movie_tick()
 
     // Written where the whole game reads the keyboard: the text box and the
     // lesson scripts see these keys too.
-    const int t = movie.movie_pos;
-    set_bound_key(player.key_up, movie.up_keys[t] != 0);
-    set_bound_key(player.key_down, movie.down_keys[t] != 0);
-    set_bound_key(player.key_left, movie.left_keys[t] != 0);
-    set_bound_key(player.key_right, movie.right_keys[t] != 0);
-    set_bound_key(player.key_action, movie.action_keys[t] != 0);
+    hold_keys(player.keys, movie_keys(movie, movie.movie_pos));
     movie.movie_pos += 1;
 
     player.handle_input();

@@ -3,6 +3,7 @@
 // autoscripts (tutorials, credits).
 #pragma once
 
+#include "game/player/mox_state.h"
 #include "level/movie_file.h"
 
 struct Movie : MovieFields {
@@ -19,9 +20,11 @@ extern int movie_abort_latch;
 // Loads the movie at path (the levels folder and map of its first two lines
 // become the current ones; a movie that lacks them plays on the map in play),
 // restarts that level and starts playing. A file
-// that cannot be opened is fatal: "Could not load\n%s\nautoscript!". Also
-// makes movie_is_playing (game_state.h) report this movie.
+// that cannot be opened is fatal: "Could not load\n%s\nautoscript!".
 void run_autoscript(const char *path);
+
+// The five keys of tick t (all up outside the movie).
+HeldKeys movie_keys(const MovieFields &m, int t);
 
 // Puts Mox at the movie's start (x, y, falling, ducking, looking_up,
 // facing) and its stored cells into the level's solid layer, as the first
@@ -33,8 +36,8 @@ void apply_movie_start_state(const MovieFields &m);
 // level for the title screen.
 void stop_movie();
 
-// One tick of playback, after Player::update: restores the start state on the
-// first tick, then sets the five bound keys from the movie and calls
-// Player::handle_input. Waits while Mox fades; KEY_F3 stops playback, except
-// during a lesson.
+// One tick of playback, the rules tick's movie step after Mox's update:
+// restores the start state on the first tick, then sets the five bound keys
+// from the movie and calls Player::handle_input. Waits while Mox fades;
+// KEY_F3 stops playback, except during a lesson.
 void play_movie_tick();

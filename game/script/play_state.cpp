@@ -13,19 +13,16 @@ void reset_play_state()
 {
     player = Player();
     player.load_images();
-    action_latch = 0;
     movie.movie_playing = 0;
     movie.movie_pos = 0;
     movie_abort_latch = 0;
-    tutorial_lesson = -1;
+    set_tutorial_lesson(-1);
     tutorial_step = 0;
     reset_lesson_state();
     text_box.reset();
-    text_box_showing = text_box_has_message;
     game_in_progress = 0;
     esc_latch = 0;
     confirm_latch = 0;
-    movie_is_playing = no_movie_playing;
     block_animations.clear();
     for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
 }

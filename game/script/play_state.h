@@ -2,10 +2,10 @@
 // the tests: what the first tick of a fresh run would find.
 #pragma once
 
-// Mox as constructed, with the default key bindings and his images taken;
-// no action latch; the movie stopped and its F3 latch clear; no lesson and
-// no game in progress; the ESC and confirm latches clear; the text box empty,
-// and the text box query asking it; the movie query at its default; no block
+// Mox as constructed (his rule state with no action latch and no lesson's
+// rules, the default key bindings, his images taken, no statistics); the
+// movie stopped and its F3 latch clear; no lesson and no game in progress;
+// the ESC and confirm latches clear; the text box empty; no block
 // animations; every key of Allegro's key array up. The credits, a floor
 // above, are the game's way into a map to end. Needs the datafiles for the
 // images (without them the image pointers stay empty).

@@ -19,13 +19,11 @@ namespace {
 // times as long.
 constexpr int PAUSE_FACTOR = 4;
 
-bool box_key_down() { return bound_key_down(player.key_action) || key[KEY_ENTER]; }
+bool box_key_down() { return bound_key_down(player.keys[Action::act]) || key[KEY_ENTER]; }
 
 int magenta() { return makecol(255, 0, 255); }
 
 } // namespace
-
-bool text_box_has_message() { return text_box.is_active(); }
 
 void TextBox::init()
 {

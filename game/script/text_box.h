@@ -74,6 +74,3 @@ extern TextBox text_box;
 extern int box_key_latch;
 // The key was pressed on a finished message; the box closes on its release.
 extern int close_requested;
-
-// For the text_box_showing query of game_state.h.
-bool text_box_has_message();

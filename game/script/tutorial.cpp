@@ -94,6 +94,13 @@ void start_movie(const LessonStep &s)
 
 void reset_lesson_state() { holding_mox = false; }
 
+void set_tutorial_lesson(int lesson)
+{
+    tutorial_lesson = lesson;
+    player.appear_silently = lesson >= 1 ? -1 : 0;
+    player.action_key_off = lesson == 1 ? -1 : 0;
+}
+
 void start_lesson(int lesson)
 {
     if (lesson < 1 || lesson > LESSON_COUNT) return;
@@ -101,7 +108,7 @@ void start_lesson(int lesson)
     std::snprintf(map, sizeof map, "lesson%d.map", lesson);
     copy_text(level_dir, sizeof level_dir, TUTORIAL_DIR);
     copy_text(first_map, sizeof first_map, map);
-    tutorial_lesson = lesson;
+    set_tutorial_lesson(lesson);
     tutorial_step = 1;
     enter_map(MapEntry::lesson, first_map);
 }

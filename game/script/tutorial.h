@@ -13,8 +13,13 @@ constexpr int LESSON_COUNT = 4;
 // banner).
 void start_lesson(int lesson);
 
+// Makes lesson 1..4 the running one, or none (-1): tutorial_lesson, and the
+// rules Mox plays by while it runs (his appear is silent in every lesson; in
+// lesson 1 the action key does nothing).
+void set_tutorial_lesson(int lesson);
+
 // One tick of the running lesson's script; the game loop calls it first in
-// every tick while tutorial_lesson is 1..4. A step number the script does not
+// every tick while a lesson runs (in_lesson). A step number the script does not
 // have does nothing.
 void run_tutorial_script();
 

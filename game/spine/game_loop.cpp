@@ -13,12 +13,29 @@
 #include "level/ticks.h"
 #include "level/level.h"
 #include "game/player/player.h"
-#include "game/script/movie.h"
+#include "game/script/play_tick.h"
 #include "game/script/text_box.h"
 #include "game/script/tutorial.h"
 #include "game/story/credits.h"
 
 namespace {
+
+// Mox's fall off the map and the level's end are acted on where he reports
+// them; the music check runs between the movie and the level.
+class GameLoopHooks : public PlayHooks {
+public:
+    bool reload_after_fall() override
+    {
+        ::reload_after_fall();
+        return true;
+    }
+    bool complete_level() override
+    {
+        ::complete_level();
+        return true;
+    }
+    void music_check() override { ::music_check(); }
+};
 
 // A restart reloads the map in the tick after Mox's vanish has ended. In the
 // frame between he is gone: drawn whole there, he would flash up just before
@@ -29,13 +46,11 @@ bool mox_has_vanished_for_restart() { return level.restart_pending && !player.is
 
 void logic_update()
 {
-    if (tutorial_lesson >= 1 && tutorial_lesson <= 4) run_tutorial_script();
+    if (in_lesson()) run_tutorial_script();
     if (banner_active()) update_banner();
     handle_global_keys();
-    player_step();
-    play_movie_tick();
-    music_check();
-    update_level(level);
+    GameLoopHooks hooks;
+    play_tick(hooks);
     text_box.update();
     if (credits_step()) play_screens.main_menu();
 }

@@ -20,28 +20,26 @@ int screenshot_latch = 0;
 
 namespace {
 
-bool no_tutorial() { return tutorial_lesson <= 0; }
-
 // Mox caught in a ring of teleports never gets input back, so the menu and
 // restart keys are taken then as well.
 void esc_key()
 {
-    const bool allowed = !credits.running && (player.input_enabled || player.in_teleport_loop());
+    const bool allowed = !credits.running && (player.input_enabled || player.in_teleport_loop(level));
     if (press_once(esc_latch, key[KEY_ESC] != 0, allowed)) play_screens.main_menu();
 }
 
 void save_key()
 {
-    if (bound_key_down(player.key_save) && no_tutorial()) play_screens.save_menu();
+    if (bound_key_down(player.keys[Action::save]) && !in_lesson()) play_screens.save_menu();
 }
 
 // Not during the credits: the credits level plays itself from its movie,
 // which a reloaded map would leave out of step.
 void restart_key()
 {
-    const bool in_loop = player.in_teleport_loop();
-    const bool allowed = no_tutorial() && !credits.running && (!player.is_fading() || in_loop);
-    if (!press_once(level.restart_latch, bound_key_down(player.key_restart), allowed)) return;
+    const bool in_loop = player.in_teleport_loop(level);
+    const bool allowed = !in_lesson() && !credits.running && (!player.is_fading() || in_loop);
+    if (!press_once(level.restart_latch, bound_key_down(player.keys[Action::restart]), allowed)) return;
     if (in_loop) {
         player.leave_teleport_loop();
     } else {
@@ -63,7 +61,7 @@ void finish_restart()
 
 void music_key()
 {
-    if (press_once(music_latch, bound_key_down(player.key_music))) next_song();
+    if (press_once(music_latch, bound_key_down(player.keys[Action::music]))) next_song();
 }
 
 void screenshot_key()

@@ -5,9 +5,9 @@
 #include "game/core/audio.h"
 #include "game/core/game_state.h"
 #include "game/spine/key_name.h"
-#include "game/menu/key_bindings.h"
 #include "game/menu/run_screen.h"
 #include "game/menu/title_backdrop.h"
+#include "game/player/player.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
 #include "level/key_latch.h"
@@ -23,8 +23,8 @@ bool never_bound(int scancode) { return scancode >= KEY_F1 && scancode <= KEY_ES
 
 bool bound_elsewhere(int scancode, int item)
 {
-    for (int i = 0; i < KEY_BINDING_COUNT; i++)
-        if (i != item && key_binding(i) == scancode) return true;
+    for (int i = 0; i < ACTION_COUNT; i++)
+        if (i != item && player.keys.scancodes[i] == scancode) return true;
     return false;
 }
 
@@ -51,7 +51,7 @@ void KeyConfig::take_key()
         if (bound_elsewhere(scancode, item))
             play_sound(SOUND_REFUSED);
         else
-            key_binding(item) = scancode;
+            player.keys.scancodes[item] = scancode;
         for (int k = 1; k <= LAST_CLEARED; k++) key[k] = 0;
         waiting_ = 0;
         return;
@@ -91,8 +91,9 @@ void KeyConfig::draw(BITMAP *target) const
     title_backdrop.draw(target, look);
     FONT *f = data_font(system_data, SYS_FONT_KEYS);
     if (!f) f = font;
-    for (int i = 0; i < KEY_BINDING_COUNT; i++)
-        textprintf_ex(target, f, 200, ENTRIES_Y + 32 * i, makecol(0, 0, 0), -1, "%s", key_name(key_binding(i), true));
+    for (int i = 0; i < ACTION_COUNT; i++)
+        textprintf_ex(target, f, 200, ENTRIES_Y + 32 * i, makecol(0, 0, 0), -1, "%s",
+                      key_name(player.keys.scancodes[i], true));
 }
 
 void key_config()

@@ -18,16 +18,6 @@ constexpr const char *END_OF_CHAIN = "end";
 
 } // namespace
 
-void player_step()
-{
-    PlayerStop stop = player.update();
-    if (stop == PlayerStop::fell_off) {
-        reload_after_fall();
-        stop = player.end_tick();
-    }
-    if (stop == PlayerStop::level_done) complete_level();
-}
-
 void reload_after_fall()
 {
     // The load resets the background's scroll.
@@ -39,7 +29,7 @@ void reload_after_fall()
 // progress it offers no Resume.
 void complete_level()
 {
-    if (tutorial_lesson >= 1) {
+    if (in_lesson()) {
         // A movie left running would hold its keys down under the menu.
         stop_movie();
         play_screens.main_menu();

@@ -4,11 +4,12 @@
 
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
-#include "game/menu/key_bindings.h"
+#include "game/player/bound_keys.h"
 #include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
+#include "game/script/tutorial.h"
 #include "game/story/credits.h"
 #include "level/current_set.h"
 #include "level/level.h"
@@ -18,7 +19,7 @@ namespace {
 
 struct Kept {
     char keys[KEY_MAX];
-    int bindings[KEY_BINDING_COUNT];
+    KeyBindings bindings;
     int action_latch, esc_latch, confirm_latch, movie_abort_latch;
     int game_in_progress;
     int tutorial_lesson, tutorial_step;
@@ -36,8 +37,8 @@ Kept keep()
 {
     Kept k;
     for (int i = 0; i < KEY_MAX; i++) k.keys[i] = key[i];
-    for (int i = 0; i < KEY_BINDING_COUNT; i++) k.bindings[i] = key_binding(i);
-    k.action_latch = action_latch;
+    k.bindings = player.keys;
+    k.action_latch = player.action_latch;
     k.esc_latch = esc_latch;
     k.confirm_latch = confirm_latch;
     k.movie_abort_latch = movie_abort_latch;
@@ -52,14 +53,15 @@ Kept keep()
 void put_back(const Kept &k, MapEntry how)
 {
     for (int i = 0; i < KEY_MAX; i++) key[i] = k.keys[i];
-    for (int i = 0; i < KEY_BINDING_COUNT; i++) key_binding(i) = k.bindings[i];
-    action_latch = k.action_latch;
+    player.keys = k.bindings;
+    player.action_latch = k.action_latch;
     esc_latch = k.esc_latch;
     confirm_latch = k.confirm_latch;
     movie_abort_latch = k.movie_abort_latch;
     game_in_progress = k.game_in_progress;
     if (how == MapEntry::lesson) {
-        tutorial_lesson = k.tutorial_lesson;
+        // The lesson's own rules go with it onto Mox's state.
+        set_tutorial_lesson(k.tutorial_lesson);
         tutorial_step = k.tutorial_step;
     }
     if (how == MapEntry::restart) player.stats = k.stats;

@@ -68,7 +68,7 @@ bool OptionsMenu::step()
         if (item == OPTION_SOUND) change_volume(sound_volume, 1);
         if (item == OPTION_MUSIC) change_volume(music_volume, 1);
     }
-    if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.key_action))) {
+    if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.keys[Action::act]))) {
         play_sound(SOUND_MENU_SELECT);
         if (item >= OPTION_SCREEN_MODE) pending_ = true;
     }

@@ -116,7 +116,6 @@ void wire_subsystems()
 {
     set_fatal_shutdown(shutdown_after_failure);
     install_map_entry(enter_map_for_play);
-    text_box_showing = text_box_has_message;
     menu_hooks.intro_scene = intro_scene;
     menu_hooks.options_menu = options_menu;
     menu_hooks.quit = quit_game;

@@ -171,7 +171,7 @@ TEST_F(LevelDrawTest, EachTeleportsEntranceMatchesItsExitAndDiffersFromTheOthers
     level.exit_x = 19 * 32;  // the exit door away from them all
     level.exit_y = 14 * 32;
     level.teleport_frame = 0;
-    level.draw(target);
+    draw_level(target, level);
 
     struct Mean {
         double r = 0, g = 0, b = 0;

@@ -59,9 +59,9 @@ TEST_F(MapEntryTest, EachWayResetsPlayAndKeepsWhatItShould)
         credits.running = -1;
         banner.active = 0;
         game_in_progress = -1;
-        player.key_up = KEY_W;
+        player.keys[Action::up] = KEY_W;
         key[KEY_Q] = 1;
-        action_latch = -1;
+        player.action_latch = -1;
         confirm_latch = -1;
         if (e.how == MapEntry::lesson) {
             tutorial_lesson = 2;
@@ -87,9 +87,9 @@ TEST_F(MapEntryTest, EachWayResetsPlayAndKeepsWhatItShould)
         EXPECT_EQ(tutorial_lesson, e.how == MapEntry::lesson ? 2 : -1);
         // The keyboard is the player's: what is held stays held, and so do
         // the bindings and the latches waiting for a release.
-        EXPECT_EQ(player.key_up, KEY_W);
+        EXPECT_EQ(player.keys[Action::up], KEY_W);
         EXPECT_EQ(key[KEY_Q], 1);
-        EXPECT_EQ(action_latch, -1);
+        EXPECT_EQ(player.action_latch, -1);
         EXPECT_EQ(confirm_latch, -1);
 
         stop_movie();
@@ -118,11 +118,11 @@ TEST_F(MapEntryTest, LeavingPlayStopsAMovieAndLetsGoOfItsKeys)
         ASSERT_NE(tutorial_lesson, -1);
         run_autoscript((std::string(TUTORIAL_DIR) + "lesson_1_1.nmv").c_str());
         ASSERT_NE(movie.movie_playing, 0);
-        key[player.key_right] = 1;  // as the movie's tick sets it
+        key[player.keys[Action::right]] = 1;  // as the movie's tick sets it
         make_default_set_current(true);
         enter_map(how, "level1.map");
         EXPECT_EQ(movie.movie_playing, 0);
-        EXPECT_EQ(key[player.key_right], 0);
+        EXPECT_EQ(key[player.keys[Action::right]], 0);
     }
 }
 

@@ -214,7 +214,7 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
     play_screens.main_menu = [] {
         menu_openings++;
         movie_at_menu = movie.movie_playing;
-        key_at_menu = key[player.key_right];
+        key_at_menu = key[player.keys[Action::right]];
         credits_at_menu = credits.running;
         game_at_menu = game_in_progress;
     };
@@ -233,9 +233,9 @@ TEST_F(PlayLoopTest, TheLastMapLeadsThroughTheEndingAndTheCreditsToTheMainMenu)
     player.x = level.exit_x - TILE_SIZE;
     player.y = level.exit_y;
     player.facing = 0;
-    key[player.key_right] = 1;
+    key[player.keys[Action::right]] = 1;
     for (int i = 0; i < 200 && std::string(level.file_name) != "credits.map"; i++) logic_update();
-    key[player.key_right] = 0;
+    key[player.keys[Action::right]] = 0;
     EXPECT_EQ(stats_openings, 1);
     EXPECT_EQ(endings, 1);
     EXPECT_STREQ(level.file_name, "credits.map");
@@ -264,9 +264,9 @@ void walk_into_exit()
     player.x = level.exit_x - TILE_SIZE;
     player.y = level.exit_y;
     player.facing = 0;
-    key[player.key_right] = 1;
+    key[player.keys[Action::right]] = 1;
     for (int i = 0; i < 200 && !player.exit_reached; i++) logic_update();
-    key[player.key_right] = 0;
+    key[player.keys[Action::right]] = 0;
     for (int i = 0; i < 100 && player.exit_reached; i++) logic_update();
 }
 
@@ -305,9 +305,9 @@ TEST_F(PlayLoopTest, TheCreditsLevelsExitEndsTheCredits)
     player.x = level.exit_x + TILE_SIZE;
     player.y = level.exit_y;
     player.facing = 1;
-    key[player.key_left] = 1;
+    key[player.keys[Action::left]] = 1;
     for (int i = 0; i < 200 && !player.exit_reached; i++) logic_update();
-    key[player.key_left] = 0;
+    key[player.keys[Action::left]] = 0;
     for (int i = 0; i < 100 && player.exit_reached; i++) logic_update();
     EXPECT_EQ(stats_openings, 1);
     EXPECT_EQ(menu_openings, 1);
@@ -318,10 +318,10 @@ TEST_F(PlayLoopTest, TheCreditsLevelsExitEndsTheCredits)
 
 TEST_F(PlayLoopTest, ALessonsExitLeadsToTheMainMenuWithoutStatistics)
 {
-    tutorial_lesson = 2;
+    set_tutorial_lesson(2);
     player.stats.steps_taken = 5;
     walk_into_exit();
-    tutorial_lesson = -1;
+    set_tutorial_lesson(-1);
     EXPECT_EQ(menu_openings, 1);
     EXPECT_EQ(stats_openings, 0);
     EXPECT_EQ(player.stats.steps_taken, 5 + 1) << "the lesson's counters are left alone";
@@ -390,12 +390,12 @@ TEST_F(PlayLoopTest, ATeleportRingCanBeLeftWithEscAndTheRestartKey)
         player.stats.restarts = 0;
         run_ticks(300);
         if (c.ring) {
-            EXPECT_TRUE(player.in_teleport_loop());
+            EXPECT_TRUE(player.in_teleport_loop(level));
         } else {
             player.x = sx * TILE_SIZE;  // back on the entrance, caught again
             player.y = sy * TILE_SIZE;
             logic_update();
-            EXPECT_FALSE(player.in_teleport_loop());
+            EXPECT_FALSE(player.in_teleport_loop(level));
         }
         ASSERT_TRUE(player.is_fading() || player.teleporting);
         menu_openings = 0;

@@ -202,35 +202,35 @@ protected:
 TEST_F(KeyConfigTest, ANewKeyIsBoundAndOneBoundElsewhereIsRefused)
 {
     bind(0, KEY_W);
-    EXPECT_EQ(player.key_up, KEY_W);
+    EXPECT_EQ(player.keys[Action::up], KEY_W);
     EXPECT_FALSE(keys.waiting());
 
     sounds.clear();
     bind(7, KEY_W);  // the save key may not take the up key's W
-    EXPECT_EQ(player.key_save, KEY_S);
+    EXPECT_EQ(player.keys[Action::save], KEY_S);
     EXPECT_EQ(sounds.back(), SOUND_REFUSED);
     EXPECT_FALSE(keys.waiting());
 
     bind(7, KEY_S);  // its own key again: accepted
-    EXPECT_EQ(player.key_save, KEY_S);
+    EXPECT_EQ(player.keys[Action::save], KEY_S);
     EXPECT_NE(sounds.back(), SOUND_REFUSED);
 
     bind(4, KEY_ENTER);  // Enter pressed afresh can be bound
-    EXPECT_EQ(player.key_action, KEY_ENTER);
+    EXPECT_EQ(player.keys[Action::act], KEY_ENTER);
 }
 
 TEST_F(KeyConfigTest, EscAndTheFKeysAreNeverBoundAndEscGivesUpWithoutASound)
 {
     for (int never : {KEY_F1, KEY_F7, KEY_F12, KEY_ENTER_PAD}) {
         bind(2, never);
-        EXPECT_EQ(player.key_left, KEY_LEFT);
+        EXPECT_EQ(player.keys[Action::left], KEY_LEFT);
         EXPECT_TRUE(keys.waiting());
         sounds.clear();
         tick_with(keys, {KEY_ESC});
         EXPECT_FALSE(keys.waiting());
         EXPECT_TRUE(sounds.empty());
     }
-    EXPECT_EQ(player.key_left, KEY_LEFT);
+    EXPECT_EQ(player.keys[Action::left], KEY_LEFT);
 }
 
 TEST_F(KeyConfigTest, TheCursorWrapsOverTheBindingsAndDoneLeaves)

@@ -87,9 +87,9 @@ TEST_F(SavedGamesTest, AllThirteenLinesComeBackWithTheCustomBindings)
     copy_text(level_set_name, sizeof level_set_name, "My Own Set");
     level.load("second.map");
     const int custom[] = {KEY_W, KEY_X, KEY_A, KEY_D, KEY_ENTER, KEY_BACKSPACE, KEY_0, KEY_TAB};
-    int *bindings[] = {&player.key_up,     &player.key_down,    &player.key_left,  &player.key_right,
-                       &player.key_action, &player.key_restart, &player.key_music, &player.key_save};
-    for (int i = 0; i < 8; i++) *bindings[i] = custom[i];
+    const Action actions[] = {Action::up,  Action::down,    Action::left,  Action::right,
+                              Action::act, Action::restart, Action::music, Action::save};
+    for (int i = 0; i < 8; i++) player.keys[actions[i]] = custom[i];
     ASSERT_TRUE(save_game("data/saves/Save_000.nsv"));
     EXPECT_EQ(dir.read("data/saves/Save_000.nsv"),
               "data/levels/mine/\nsecond.map\nMy Own Set\nfirst.map\nmine.nls\n" + std::to_string(KEY_W) + "\n" +
@@ -108,11 +108,11 @@ TEST_F(SavedGamesTest, AllThirteenLinesComeBackWithTheCustomBindings)
     EXPECT_STREQ(level_set_name, "My Own Set");
     EXPECT_STREQ(first_map, "first.map");
     EXPECT_STREQ(level_set_file, "mine.nls");
-    for (int i = 0; i < 8; i++) EXPECT_EQ(*bindings[i], custom[i]) << "binding " << i;
+    for (int i = 0; i < 8; i++) EXPECT_EQ(player.keys[actions[i]], custom[i]) << "binding " << i;
     // Play starts at the level the start-level window enters: statistics and
     // stance afresh, the saved bindings kept.
     enter_map(MapEntry::loaded_game, level.file_name);
-    for (int i = 0; i < 8; i++) EXPECT_EQ(*bindings[i], custom[i]) << "binding " << i;
+    for (int i = 0; i < 8; i++) EXPECT_EQ(player.keys[actions[i]], custom[i]) << "binding " << i;
     EXPECT_EQ(player.stats.steps_taken, 0);
     EXPECT_EQ(player.walking, 0);
 
@@ -156,13 +156,13 @@ TEST_F(SavedGamesTest, BrokenSavedGamesAreListedAndRefusedWithoutStoppingTheGame
         EXPECT_STRNE(saved_games[1].map_title, "") << "the good one is listed after it";
 
         messages.clear();
-        player.key_up = KEY_UP;
+        player.keys[Action::up] = KEY_UP;
         EXPECT_FALSE(load_saved_game(saved_games[0].path));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
         EXPECT_STREQ(level_dir, DEFAULT_LEVEL_DIR);
         EXPECT_STREQ(level.file_name, "level1.map");
-        EXPECT_EQ(player.key_up, KEY_UP);
+        EXPECT_EQ(player.keys[Action::up], KEY_UP);
     }
     messages.clear();
     EXPECT_FALSE(load_saved_game("data/saves/Save_404.nsv"));

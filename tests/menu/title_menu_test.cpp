@@ -104,7 +104,7 @@ TEST_F(TitleMenuTest, ANewGameStartsTheDefaultSetOrTheChosenOne)
         SCOPED_TRACE(c.what);
         copy_text(level_dir, sizeof level_dir, c.dir);
         copy_text(first_map, sizeof first_map, c.first);
-        tutorial_lesson = c.lesson;
+        set_tutorial_lesson(c.lesson);
         tutorial_step = 3;
         game_in_progress = 0;
         player.stats.blocks_created = 4;
@@ -118,7 +118,9 @@ TEST_F(TitleMenuTest, ANewGameStartsTheDefaultSetOrTheChosenOne)
         EXPECT_STREQ(level_dir, c.loaded_dir);
         EXPECT_STREQ(level.file_name, c.loaded);
         EXPECT_EQ(game_in_progress, -1);
-        EXPECT_LE(tutorial_lesson, 0);
+        EXPECT_FALSE(in_lesson());
+        EXPECT_EQ(sounds.back(), SOUND_APPEAR) << "Mox appears with his sound";
+        EXPECT_EQ(player.action_key_off, 0) << "the action key works again";
         EXPECT_EQ(player.stats.blocks_created, 0);
         EXPECT_EQ(player.stats.play_seconds, 0);
         EXPECT_NE(banner.active, 0);
@@ -133,9 +135,9 @@ TEST_F(TitleMenuTest, TheActionKeyResumesAndThatPressDoesNotActInTheGame)
     menu.open();
     tap(menu, KEY_DOWN);
     ASSERT_EQ(menu.selection, MENU_RESUME);
-    EXPECT_TRUE(tick_with(menu, {player.key_action}));
+    EXPECT_TRUE(tick_with(menu, {player.keys[Action::act]}));
     EXPECT_TRUE(menu.act());
-    EXPECT_EQ(key[player.key_action], 0);
+    EXPECT_EQ(key[player.keys[Action::act]], 0);
     EXPECT_STREQ(level.file_name, "level1.map") << "nothing was loaded";
 }
 

@@ -14,6 +14,7 @@
 #include "level/level.h"
 #include "game/player/player.h"
 #include "game/script/play_state.h"
+#include "game/script/tutorial.h"
 #include "tests/player/sim_fixture.h"
 
 namespace mox::test {
@@ -43,7 +44,7 @@ protected:
     void TearDown() override
     {
         sound_observer = no_sound_observer;
-        tutorial_lesson = -1;
+        set_tutorial_lesson(-1);
         for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
     }
 
@@ -59,9 +60,9 @@ protected:
     // handle_input.
     void press(Stance stance)
     {
-        key[player.key_action] = -1;
-        key[player.key_down] = stance == DUCKING ? -1 : 0;
-        key[player.key_up] = stance == LOOKING_UP ? -1 : 0;
+        key[player.keys[Action::act]] = -1;
+        key[player.keys[Action::down]] = stance == DUCKING ? -1 : 0;
+        key[player.keys[Action::up]] = stance == LOOKING_UP ? -1 : 0;
         player.handle_input();
     }
 };
@@ -202,13 +203,13 @@ TEST_F(PressTest, NothingIsBuiltOrDestroyedPastTheGridSides)
 
 TEST_F(PressTest, LessonOneActionKeyDoesNothing)
 {
-    tutorial_lesson = 1;
+    set_tutorial_lesson(1);
     place(5, 5, 0);
     press(STANDING);
     EXPECT_EQ(level.solid_at(6, 5), CELL_EMPTY);
     EXPECT_TRUE(samples_heard.empty());
-    EXPECT_EQ(action_latch, 0);
-    tutorial_lesson = 2;
+    EXPECT_EQ(player.action_latch, 0);
+    set_tutorial_lesson(2);
     press(STANDING);
     EXPECT_EQ(level.solid_at(6, 5), CELL_STANDING_BLOCK);
 }
@@ -220,7 +221,7 @@ TEST_F(PressTest, NewAnimationReplacesTheCellsRunningOne)
     place(5, 5, 0);
     add_block_animation(nullptr, 5, 3, 2, 2);
     press(STANDING);
-    key[player.key_action] = 0;
+    key[player.keys[Action::act]] = 0;
     player.handle_input();
     press(STANDING);
     ASSERT_EQ(block_animations.size(), 2u);

@@ -5,6 +5,7 @@
 
 #include "level/level.h"
 #include "game/player/player.h"
+#include "game/player/rules_tick.h"
 #include "tests/player/sim_fixture.h"
 
 namespace mox::test {
@@ -189,7 +190,8 @@ TEST_F(MovementTest, BottomRowFallsUntilTheMapReloads)
     }
     // The rules report the fall and leave the reload to the game loop.
     EXPECT_EQ(player.y, 484);
-    EXPECT_EQ(player.update(), PlayerStop::fell_off);
+    TickHooks no_hooks;
+    EXPECT_EQ(rules_tick(player, level, TickInput{}, game_effects(), no_hooks), PlayerStop::fell_off);
     EXPECT_EQ(player.y, 488);
     EXPECT_EQ(player.fading_in, 0);
 }
@@ -199,7 +201,7 @@ TEST_F(MovementTest, IdleMoxBlinksAfter300TicksForFiveTicks)
     const SimRun run = simulate(map_text(FLOOR), "keys:\nwait 1\n", false, 1000);
     std::vector<int> closed;
     for (const SimTick &s : run.ticks)
-        if (s.player.blinking) closed.push_back(s.t);
+        if (s.player.look.blinking) closed.push_back(s.t);
     ASSERT_GE(closed.size(), 6u);
     EXPECT_EQ(std::vector<int>(closed.begin(), closed.begin() + 5), (std::vector<int>{300, 301, 302, 303, 304}));
     const int gap = closed[5] - 305;  // idle ticks before the next blink

@@ -6,10 +6,10 @@
 #include "game/core/game_state.h"
 #include "level/current_set.h"
 #include "level/level.h"
-#include "game/core/level_view.h"
 #include "game/player/play_map.h"
 #include "game/player/player.h"
 #include "game/script/movie.h"
+#include "game/script/play_tick.h"
 #include "level/text_reader.h"
 #include "tests/player/sim_fixture.h"
 
@@ -21,8 +21,8 @@ const std::vector<std::string> FLOOR = {"", "####################", ""};
 
 bool any_bound_key_down()
 {
-    for (int k : {player.key_up, player.key_down, player.key_left, player.key_right, player.key_action})
-        if (key[k]) return true;
+    for (Action a : {Action::up, Action::down, Action::left, Action::right, Action::act})
+        if (key[player.keys[a]]) return true;
     return false;
 }
 
@@ -90,11 +90,8 @@ TEST_F(MoviePlaybackTest, WaitsThroughATeleportsFades)
 TEST_F(MoviePlaybackTest, F3StopsPlaybackOncePerPress)
 {
     simulate(map_text(FLOOR), "keys:\nright 100\n", false, 1);
-    auto tick = [] {
-        player.update();
-        play_movie_tick();
-        update_level(level);
-    };
+    PlayHooks hooks;
+    auto tick = [&] { play_tick(hooks); };
     run_autoscript(movie_path().c_str());
     for (int i = 0; i < 10; i++) tick();
     key[KEY_F3] = -1;
@@ -104,9 +101,9 @@ TEST_F(MoviePlaybackTest, F3StopsPlaybackOncePerPress)
     EXPECT_FALSE(any_bound_key_down());
     EXPECT_EQ(player.input_enabled, 0);
     const int stopped_x = player.x;
-    key[player.key_left] = -1;  // Mox's own keys stay off
+    key[player.keys[Action::left]] = -1;  // Mox's own keys stay off
     for (int i = 0; i < 40; i++) tick();
-    key[player.key_left] = 0;
+    key[player.keys[Action::left]] = 0;
     EXPECT_GE(player.x, stopped_x);
     EXPECT_EQ(player.facing, 0);
 

@@ -23,13 +23,13 @@ protected:
         player = Player();
         player.x = MOX_X;
         player.y = MOX_Y;
-        player.fall_image = image(makecol(200, 0, 0));
-        player.rise_image = image(makecol(0, 200, 0));
-        player.look_up_image = image(makecol(200, 200, 0));
-        player.duck_image = image(makecol(0, 200, 200));
-        player.stand_image = image(makecol(255, 255, 255));
-        for (int i = 0; i < PLAYER_WALK_FRAMES; i++) player.walk_images[i] = image(makecol(10 + 30 * i, 100, 50));
-        for (int i = 0; i < PLAYER_FADE_FRAMES; i++) player.fade_images[i] = image(makecol(255, 40 * i, 0));
+        player.look.fall_image = image(makecol(200, 0, 0));
+        player.look.rise_image = image(makecol(0, 200, 0));
+        player.look.look_up_image = image(makecol(200, 200, 0));
+        player.look.duck_image = image(makecol(0, 200, 200));
+        player.look.stand_image = image(makecol(255, 255, 255));
+        for (int i = 0; i < PLAYER_WALK_FRAMES; i++) player.look.walk_images[i] = image(makecol(10 + 30 * i, 100, 50));
+        for (int i = 0; i < PLAYER_FADE_FRAMES; i++) player.look.fade_images[i] = image(makecol(255, 40 * i, 0));
         target = create_bitmap(320, 240);
         clear_to_color(target, background());
     }
@@ -66,25 +66,25 @@ TEST_F(PlayerDrawTest, TheStanceImageIsChosenInOrder)
     struct Case {
         const char *what;
         int falling, walking, rising, looking_up, ducking;
-        BITMAP *Player::*image;
+        BITMAP *MoxLook::*image;
     } cases[] = {
-        {"falling first", -1, -1, -1, -1, -1, &Player::fall_image},
+        {"falling first", -1, -1, -1, -1, -1, &MoxLook::fall_image},
         {"then walking", 0, -1, -1, -1, -1, nullptr},
-        {"then rising", 0, 0, -1, -1, -1, &Player::rise_image},
-        {"then looking up", 0, 0, 0, -1, -1, &Player::look_up_image},
-        {"then ducking", 0, 0, 0, 0, -1, &Player::duck_image},
-        {"else standing", 0, 0, 0, 0, 0, &Player::stand_image},
-        {"looking up must be -1", 0, 0, 0, 1, 0, &Player::stand_image},
-        {"ducking must be -1", 0, 0, 0, 0, 1, &Player::stand_image},
+        {"then rising", 0, 0, -1, -1, -1, &MoxLook::rise_image},
+        {"then looking up", 0, 0, 0, -1, -1, &MoxLook::look_up_image},
+        {"then ducking", 0, 0, 0, 0, -1, &MoxLook::duck_image},
+        {"else standing", 0, 0, 0, 0, 0, &MoxLook::stand_image},
+        {"looking up must be -1", 0, 0, 0, 1, 0, &MoxLook::stand_image},
+        {"ducking must be -1", 0, 0, 0, 0, 1, &MoxLook::stand_image},
     };
-    player.walk_frame = 4;
+    player.look.walk_frame = 4;
     for (const Case &c : cases) {
         player.falling = c.falling;
         player.walking = c.walking;
         player.rising = c.rising;
         player.looking_up = c.looking_up;
         player.ducking = c.ducking;
-        BITMAP *expected = c.image ? player.*c.image : player.walk_images[4];
+        BITMAP *expected = c.image ? player.look.*c.image : player.look.walk_images[4];
         clear_to_color(target, background());
         player.draw(target);
         EXPECT_EQ(at(4, 10), colour_of(expected)) << c.what;
@@ -96,7 +96,7 @@ TEST_F(PlayerDrawTest, FacingLeftDrawsTheImageMirrored)
 {
     player.facing = 1;
     player.draw(target);
-    EXPECT_EQ(at(28, 10), colour_of(player.stand_image));
+    EXPECT_EQ(at(28, 10), colour_of(player.look.stand_image));
     EXPECT_EQ(at(4, 10), background());
     EXPECT_EQ(getpixel(target, MOX_X - 1, MOX_Y + 10), background());
     EXPECT_EQ(getpixel(target, MOX_X + 32, MOX_Y + 10), background());
@@ -128,7 +128,7 @@ TEST_F(PlayerDrawTest, FadeImagesAreDrawnTranslucentAtAlpha)
         {"teleporting, facing left", 0, -1, 1},
         {"fading, facing left", -1, 0, 1},
     };
-    player.stand_image = nullptr;  // only a fade image can be drawn
+    player.look.stand_image = nullptr;  // only a fade image can be drawn
     for (const Case &c : cases) {
         for (int alpha : {255, 128, 3}) {
             player.fading = c.fading;
@@ -139,7 +139,7 @@ TEST_F(PlayerDrawTest, FadeImagesAreDrawnTranslucentAtAlpha)
             clear_to_color(target, background());
             player.draw(target);
             const int colour_x = c.facing == 0 ? 4 : 28, mask_x = c.facing == 0 ? 28 : 4;
-            expect_blend(at(colour_x, 10), colour_of(player.fade_images[5]), background(), alpha, c.what);
+            expect_blend(at(colour_x, 10), colour_of(player.look.fade_images[5]), background(), alpha, c.what);
             EXPECT_EQ(at(mask_x, 10), background()) << c.what << " alpha " << alpha;
         }
     }

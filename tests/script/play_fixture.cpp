@@ -26,11 +26,11 @@ bool parse_keys(const std::string &word, std::vector<int> &keys)
     std::string k;
     while (std::getline(parts, k, '+')) {
         if (k == "wait") continue;
-        if (k == "up") keys.push_back(player.key_up);
-        else if (k == "down") keys.push_back(player.key_down);
-        else if (k == "left") keys.push_back(player.key_left);
-        else if (k == "right") keys.push_back(player.key_right);
-        else if (k == "action") keys.push_back(player.key_action);
+        if (k == "up") keys.push_back(player.keys[Action::up]);
+        else if (k == "down") keys.push_back(player.keys[Action::down]);
+        else if (k == "left") keys.push_back(player.keys[Action::left]);
+        else if (k == "right") keys.push_back(player.keys[Action::right]);
+        else if (k == "action") keys.push_back(player.keys[Action::act]);
         else return false;
     }
     return true;
@@ -80,14 +80,14 @@ bool PlayTest::dismiss()
 {
     // Held, the key types a character every tick; a finished message then
     // needs it released and pressed again.
-    key[player.key_action] = -1;
+    key[player.keys[Action::act]] = -1;
     const bool typed = type_out();
-    key[player.key_action] = 0;
+    key[player.keys[Action::act]] = 0;
     if (!typed) return false;
     tick();
-    key[player.key_action] = -1;
+    key[player.keys[Action::act]] = -1;
     ticks(2);
-    key[player.key_action] = 0;
+    key[player.keys[Action::act]] = 0;
     for (int i = 0; i < 5 && text_box.is_active(); i++) tick();
     if (text_box.is_active()) return false;
     tick();

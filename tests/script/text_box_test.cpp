@@ -122,7 +122,7 @@ TEST_F(TextBoxTest, AFourLineMessageFillsFourLinesInsideTheBox)
 // for a release and a fresh press, and closes when that press is released.
 TEST_F(TextBoxTest, ClosesOnlyOnTheReleaseOfAFreshPress)
 {
-    for (int k : {player.key_action, static_cast<int>(KEY_ENTER)}) {
+    for (int k : {player.keys[Action::act], static_cast<int>(KEY_ENTER)}) {
         SCOPED_TRACE(k);
         text_box.say("hello", 0, 0, 0, 19);
         key[k] = -1;

@@ -1,10 +1,12 @@
 // The lesson framework and the faults a lesson must not fall into: how a
 // lesson starts, block waits holding Mox still, reproaches repeating, and the
 // places where the player could be stranded.
+#include <algorithm>
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "game/core/audio.h"
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
 #include "game/player/play_map.h"
@@ -14,6 +16,7 @@
 #include "game/script/tutorial.h"
 #include "level/block_animation.h"
 #include "level/current_set.h"
+#include "level/data_index.h"
 #include "level/level.h"
 #include "level/map_text.h"
 #include "tests/script/play_fixture.h"
@@ -76,6 +79,31 @@ TEST_F(TutorialTest, ALessonStartsAfreshWhateverPlayLeftBehind)
     }
 }
 
+// The rules never ask which lesson runs: its start sets what they need on
+// Mox's state. In every lesson he appears without a sound; in lesson 1 alone
+// the action key does nothing. Leaving the lessons gives both back.
+TEST_F(TutorialTest, EachLessonSetsTheRulesMoxPlaysBy)
+{
+    std::vector<int> heard;
+    static std::vector<int> *sink = nullptr;
+    sink = &heard;
+    sound_observer = [](int sample) { sink->push_back(sample); };
+    for (int lesson = 1; lesson <= LESSON_COUNT; lesson++) {
+        SCOPED_TRACE("lesson " + std::to_string(lesson));
+        heard.clear();
+        start_lesson(lesson);
+        EXPECT_TRUE(player.is_fading()) << "Mox appears";
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), SOUND_APPEAR), 0);
+        EXPECT_EQ(player.action_key_off != 0, lesson == 1);
+    }
+    set_tutorial_lesson(-1);
+    heard.clear();
+    load_map_for_play(first_map);
+    EXPECT_EQ(heard, std::vector<int>{SOUND_APPEAR});
+    EXPECT_EQ(player.action_key_off, 0);
+    sound_observer = no_sound_observer;
+}
+
 // Lesson 1, step 6: a wrong key held in the one tick Mox passes x 160 shows
 // its reproach while he walks on to 192. Once it is dismissed the step must
 // still be done, since he cannot come back (left is reproached).
@@ -83,13 +111,13 @@ TEST_F(TutorialTest, AWrongKeyAsMoxPassesTheMarkDoesNotStrandHim)
 {
     start_lesson(1);
     advance_to_step(6);
-    key[player.key_right] = -1;
+    key[player.keys[Action::right]] = -1;
     for (int i = 0; i < 100 && player.x != 160; i++) tick();
     ASSERT_EQ(player.x, 160);
-    key[player.key_down] = -1;
+    key[player.keys[Action::down]] = -1;
     tick();
-    key[player.key_down] = 0;
-    key[player.key_right] = 0;
+    key[player.keys[Action::down]] = 0;
+    key[player.keys[Action::right]] = 0;
     ASSERT_TRUE(text_box.is_active()) << "the reproach";
     ASSERT_TRUE(dismiss());
     ticks(40);
@@ -104,18 +132,18 @@ TEST_F(TutorialTest, ABlockWaitHoldsMoxStillUntilTheBlockIsDone)
 {
     start_lesson(2);
     advance_to_step(6);
-    hold(player.key_action, 1);
+    hold(player.keys[Action::act], 1);
     ASSERT_EQ(level.solid_at(7, 6), CELL_STANDING_BLOCK);
     ASSERT_FALSE(block_animations.empty());
     const size_t messages = shown.size();
-    key[player.key_left] = -1;
+    key[player.keys[Action::left]] = -1;
     for (int i = 0; i < 200 && !block_animations.empty(); i++) {
         tick();
         ASSERT_EQ(player.input_enabled, 0);
         ASSERT_EQ(shown.size(), messages) << "no reproach during the animation";
     }
     tick();
-    key[player.key_left] = 0;
+    key[player.keys[Action::left]] = 0;
     EXPECT_EQ(player.facing, 0);
     EXPECT_EQ(player.input_enabled, -1);
     ASSERT_EQ(shown.size(), messages + 1);
@@ -128,13 +156,13 @@ TEST_F(TutorialTest, AHeldWrongKeyIsReproachedAgainAndNeverReachesMox)
 {
     start_lesson(2);
     advance_to_step(6);
-    key[player.key_left] = -1;
+    key[player.keys[Action::left]] = -1;
     tick();
     for (int i = 0; i < 3; i++) {
         ASSERT_TRUE(text_box.is_active());
         ASSERT_TRUE(dismiss());
     }
-    key[player.key_left] = 0;
+    key[player.keys[Action::left]] = 0;
     ASSERT_EQ(shown.size(), 5u + 4u);
     for (size_t i = 5; i < shown.size(); i++)
         EXPECT_EQ(shown[i].text, "No. Don't turn around!|Just build a block right in|front of you.");
@@ -161,13 +189,13 @@ TEST_F(TutorialTest, AFallEndingAnywhereButTheMarkGivesTheKeysBack)
 
     start_lesson(3);
     advance_to_step(10);
-    key[player.key_right] = -1;
+    key[player.keys[Action::right]] = -1;
     bool held_while_falling = false;
     for (int i = 0; i < 200; i++) {
         tick();
         if (player.falling) held_while_falling = held_while_falling || player.input_enabled == 0;
     }
-    key[player.key_right] = 0;
+    key[player.keys[Action::right]] = 0;
     EXPECT_TRUE(held_while_falling);
     EXPECT_EQ(player.x / 32, 4);
     EXPECT_EQ(player.y / 32, 4);

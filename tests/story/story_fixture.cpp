@@ -9,7 +9,7 @@ namespace mox::test {
 
 void StoryTest::press_keys()
 {
-    volatile char &action = key[player.key_action];
+    volatile char &action = key[player.keys[Action::act]];
     action = text_box.finished && !action ? 1 : 0;
 }
 

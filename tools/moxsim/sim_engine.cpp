@@ -14,11 +14,11 @@
 #include "level/current_set.h"
 #include "level/level.h"
 #include "level/movie_file.h"
-#include "game/core/level_view.h"
 #include "game/player/bound_keys.h"
 #include "game/player/play_map.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
+#include "game/script/play_tick.h"
 #include "level/text_reader.h"
 
 namespace {
@@ -86,15 +86,24 @@ private:
     Layer previous_;  // empty before the -1 line, which so lists every cell
 };
 
-void set_keys_from(const MovieFields &m, int t)
-{
-    const bool in_movie = t < m.movie_length;
-    set_bound_key(player.key_up, in_movie && m.up_keys[t] != 0);
-    set_bound_key(player.key_down, in_movie && m.down_keys[t] != 0);
-    set_bound_key(player.key_left, in_movie && m.left_keys[t] != 0);
-    set_bound_key(player.key_right, in_movie && m.right_keys[t] != 0);
-    set_bound_key(player.key_action, in_movie && m.action_keys[t] != 0);
-}
+// A tick ends where Mox stops (nothing of level completion or the reload
+// runs); the movie plays in autoscript mode only.
+class SimHooks : public PlayHooks {
+public:
+    explicit SimHooks(bool autoscript) : autoscript_(autoscript) {}
+    void movie_step() override
+    {
+        if (!autoscript_) return;
+        const bool was_playing = movie.movie_playing != 0;
+        PlayHooks::movie_step();
+        movie_ended_ = was_playing && !movie.movie_playing;
+    }
+    bool movie_ended() const { return movie_ended_; }
+
+private:
+    bool autoscript_;
+    bool movie_ended_ = false;
+};
 
 } // namespace
 
@@ -128,25 +137,20 @@ SimResult run_simulation(const SimOptions &options, const std::function<void(con
     const int limit = options.tick_limit > 0 ? options.tick_limit : length + 300;
     recorder.report(-1);
 
+    SimHooks hooks(options.autoscript);
     for (int t = 0;; t++) {
-        if (!options.autoscript) set_keys_from(*file, t);
-        const PlayerStop stop = player.update();
+        // Keys mode plays the movie's keys as the keyboard would hold them.
+        if (!options.autoscript) hold_keys(player.keys, movie_keys(*file, t));
+        const PlayerStop stop = play_tick(hooks);
         if (stop != PlayerStop::none) {
             recorder.report(t);
             result.end = stop == PlayerStop::level_done ? SimEnd::exit : SimEnd::fell;
             result.t = t;
             break;
         }
-        bool movie_ended = false;
-        if (options.autoscript) {
-            const bool was_playing = movie.movie_playing != 0;
-            play_movie_tick();
-            movie_ended = was_playing && !movie.movie_playing;
-        }
-        update_level(level);
         recorder.report(t);
-        if (movie_ended || t + 1 >= limit) {
-            result.end = movie_ended ? SimEnd::movie_end : SimEnd::ticks;
+        if (hooks.movie_ended() || t + 1 >= limit) {
+            result.end = hooks.movie_ended() ? SimEnd::movie_end : SimEnd::ticks;
             result.t = t;
             break;
         }
@@ -166,43 +170,15 @@ const char *sim_end_name(SimEnd end)
     }
 }
 
+// Mox's traced fields, then the traced statistics, as their tables list them.
 std::string sim_tick_json(const SimTick &tick)
 {
-    const Player &p = tick.player;
-    const GameStats &s = p.stats;
-    const std::pair<const char *, int> fields[] = {
-        {"t", tick.t},
-        {"x", p.x},
-        {"y", p.y},
-        {"facing", p.facing},
-        {"walking", p.walking},
-        {"falling", p.falling},
-        {"rising", p.rising},
-        {"ducking", p.ducking},
-        {"looking_up", p.looking_up},
-        {"step_progress", p.step_progress},
-        {"turn_counter", p.turn_counter},
-        {"teleporting", p.teleporting},
-        {"teleport_arriving", p.teleport_arriving},
-        {"fading", p.fading},
-        {"fading_in", p.fading_in},
-        {"fading_out", p.fading_out},
-        {"fade_frame", p.fade_frame},
-        {"alpha", p.alpha},
-        {"input_enabled", p.input_enabled},
-        {"exit_reached", p.exit_reached},
-        {"level_done", p.level_done},
-        {"crumble_armed", p.crumble_armed},
-        {"crumble_x", p.crumble_x},
-        {"crumble_y", p.crumble_y},
-        {"blocks_created", s.blocks_created},
-        {"blocks_destroyed", s.blocks_destroyed},
-        {"steps_taken", s.steps_taken},
-        {"restarts", s.restarts},
-    };
     std::ostringstream out;
-    out << '{';
-    for (const auto &[name, value] : fields) out << '"' << name << "\":" << value << ',';
+    out << "{\"t\":" << tick.t << ',';
+    for (const MoxField &f : MOX_FIELDS)
+        if (f.traced) out << '"' << f.name << "\":" << tick.player.state().*f.member << ',';
+    for (const GameStatsField &f : GAME_STATS_FIELDS)
+        if (f.traced) out << '"' << f.name << "\":" << tick.player.stats.*f.member << ',';
     out << "\"samples\":[";
     for (size_t i = 0; i < tick.samples.size(); i++) out << (i ? "," : "") << tick.samples[i];
     out << "],\"cells\":[";

@@ -1,6 +1,6 @@
 // The simulator's engine: plays a movie headless with the game's own rules
-// (Player::update, play_movie_tick, Level::update) and reports the state after
-// every tick. moxsim prints it; the tests call it in-process.
+// tick (Mox's update, play_movie_tick, Level::update) and reports the state
+// after every tick. moxsim prints it; the tests call it in-process.
 //
 // Needs Allegro installed (SYSTEM_NONE is enough), the colour depth set and,
 // for real strips and images, the game datafiles loaded with the block strip
@@ -24,7 +24,7 @@ struct SimOptions {
 // The state reported for one tick (t = -1: after set-up).
 struct SimTick {
     int t = -1;
-    Player player;                           // a copy at the end of the tick
+    Player player;                           // a copy at the end of the tick: state, look, statistics
     std::vector<int> samples;                // d_sounds.dat samples, in order
     std::vector<std::array<int, 3>> cells;   // changed solid cells: x, y, code
     int anims = 0;                           // block animations running

@@ -12,9 +12,9 @@
 #include "game/player/bound_keys.h"
 #include "game/player/play_map.h"
 #include "game/player/player.h"
+#include "game/player/rules_tick.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
-#include "level/block_animation.h"
 #include "level/current_set.h"
 #include "level/level.h"
 #include "level/text_reader.h"
@@ -25,124 +25,116 @@ namespace {
 // that has not come to rest after this many is a teleport loop or worse.
 constexpr int SETTLE_LIMIT = 3000;
 
-// The state key: Mox's place in two words, then the solid layer at 3 bits a
-// cell, each cell stored as "as the map loaded it" or one of the codes the
-// rules write.
+// The state key: Mox's place fields (AtRest::place in MOX_FIELDS) at 16 bits
+// each, four to a word, then the solid layer at 3 bits a cell, each cell
+// stored as "as the map loaded it" or one of the codes the rules write.
+constexpr int PLACE_WORDS = 2;
+constexpr int PLACES_PER_WORD = 4;
 constexpr int CELLS_PER_WORD = 21;
 constexpr int CELL_WORDS = (MAP_CELLS + CELLS_PER_WORD - 1) / CELLS_PER_WORD;
-constexpr int KEY_WORDS = 2 + CELL_WORDS;
+constexpr int KEY_WORDS = PLACE_WORDS + CELL_WORDS;
 constexpr int WRITTEN_CODES[] = {0, CELL_EMPTY, CELL_UP_BLOCK, CELL_STANDING_BLOCK, CELL_DOWN_BLOCK, CELL_CRUMBLING};
+
+constexpr int place_field_count()
+{
+    int n = 0;
+    for (const MoxField &f : MOX_FIELDS) n += f.at_rest == AtRest::place;
+    return n;
+}
+static_assert(place_field_count() <= PLACE_WORDS * PLACES_PER_WORD, "the state key holds every place field");
 
 int *flat(Layer &layer) { return &layer[0][0]; }
 const int *flat(const Layer &layer) { return &layer[0][0]; }
 
-// Everything of Mox and the input the rules read from one tick to the next.
-struct Motion {
-    int x, y, facing, walking, falling, rising, ducking, looking_up, step_progress, turn_counter;
-    int fading, fading_in, fading_out, fade_ticks, fade_frame, teleporting, teleport_arriving, exit_reached;
-    int level_done, input_enabled, crumble_armed, crumble_x, crumble_y, latch;
-
-    bool operator==(const Motion &o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+// The search's own copies of what the rules tick reads and writes: the
+// game's globals are never touched while it runs.
+struct Board {
+    MoxState mox;
+    Level level;
 };
 
-Motion motion_now()
+HeldKeys held_from(unsigned bits)
 {
-    const Player &p = player;
-    return {p.x,          p.y,          p.facing,        p.walking,        p.falling,
-            p.rising,     p.ducking,    p.looking_up,    p.step_progress,  p.turn_counter,
-            p.fading,     p.fading_in,  p.fading_out,    p.fade_ticks,     p.fade_frame,
-            p.teleporting, p.teleport_arriving, p.exit_reached, p.level_done, p.input_enabled,
-            p.crumble_armed, p.crumble_x, p.crumble_y,   action_latch};
-}
-
-// At rest every flag is down and input is on; only the place, the facing
-// and the crumbling block under Mox tell rest states apart.
-bool is_plain_rest(const Motion &m)
-{
-    return !m.walking && !m.falling && !m.rising && !m.ducking && !m.looking_up && !m.step_progress &&
-           !m.turn_counter && !m.fading && !m.fading_in && !m.fading_out && !m.teleporting && !m.teleport_arriving &&
-           !m.exit_reached && !m.level_done && m.input_enabled && !m.latch;
-}
-
-void hold_keys(unsigned keys)
-{
-    set_bound_key(player.key_up, keys & HOLD_UP);
-    set_bound_key(player.key_down, keys & HOLD_DOWN);
-    set_bound_key(player.key_left, keys & HOLD_LEFT);
-    set_bound_key(player.key_right, keys & HOLD_RIGHT);
-    set_bound_key(player.key_action, keys & HOLD_ACTION);
+    HeldKeys keys;
+    keys.up = bits & HOLD_UP;
+    keys.down = bits & HOLD_DOWN;
+    keys.left = bits & HOLD_LEFT;
+    keys.right = bits & HOLD_RIGHT;
+    keys.act = bits & HOLD_ACTION;
+    return keys;
 }
 
 enum class End { rest, exit, dead };
 
-// One tick of the rules with these keys down.
-End rules_tick(unsigned keys)
+// One tick of the game's rules on the board with these keys down: no sounds,
+// no animations, no statistics; it ends where Mox stops.
+End tick(Board &b, unsigned keys)
 {
-    hold_keys(keys);
-    const PlayerStop stop = player.update();
+    TickInput input;
+    input.keys = held_from(keys);
+    TickEffects no_effects;
+    TickHooks no_hooks;
+    const PlayerStop stop = rules_tick(b.mox, b.level, input, no_effects, no_hooks);
     if (stop == PlayerStop::fell_off) return End::dead;
-    if (stop == PlayerStop::level_done || player.exit_reached) return End::exit;
+    if (stop == PlayerStop::level_done || b.mox.exit_reached) return End::exit;
     return End::rest;
 }
 
 // Ticks with no key down until Mox rests. ticks grows by the ticks that
 // belong to the movie: the tick that found the rest changed nothing, so the
 // next move's first tick takes its place.
-End settle(int &ticks)
+End settle(Board &b, int &ticks)
 {
     Layer before;
     for (int i = 0; i < SETTLE_LIMIT; i++) {
-        const Motion was = motion_now();
-        std::memcpy(before, level.solid, sizeof before);
-        const End end = rules_tick(0);
+        const MoxState was = b.mox;
+        std::memcpy(before, b.level.solid, sizeof before);
+        const End end = tick(b, 0);
         ticks++;
         if (end != End::rest) return end;
-        if (player.in_teleport_loop()) return End::dead;
-        if (motion_now() == was && std::memcmp(before, level.solid, sizeof before) == 0) {
+        if (b.mox.in_teleport_loop(b.level)) return End::dead;
+        if (same_for_the_rules(b.mox, was) && std::memcmp(before, b.level.solid, sizeof before) == 0) {
             ticks--;
-            return is_plain_rest(was) ? End::rest : End::dead;
+            return is_at_rest(was) ? End::rest : End::dead;
         }
     }
     return End::dead;
 }
 
-// The key states of a move, one per tick, for Mox at rest facing `facing`.
-int move_keys(Move move, int facing, uint8_t *keys)
+// The key held for a move and for how many ticks, for Mox at rest: a key
+// against his facing turns him at once and starts the step only as late as
+// the rules say.
+struct MoveKeys {
+    unsigned keys;
+    int ticks;
+};
+
+MoveKeys move_keys(Move move, const MoxState &mox)
 {
-    // A key against the facing turns Mox at once but starts the step only
-    // on the eighth tick it is held.
-    constexpr int TURN_AND_STEP_TICKS = 8;
-    auto hold = [&](unsigned k, int n) {
-        for (int i = 0; i < n; i++) keys[i] = static_cast<uint8_t>(k);
-        return n;
-    };
     switch (move) {
-    case Move::right: return hold(HOLD_RIGHT, facing == 0 ? 1 : TURN_AND_STEP_TICKS);
-    case Move::left: return hold(HOLD_LEFT, facing != 0 ? 1 : TURN_AND_STEP_TICKS);
-    case Move::act_ahead: return hold(HOLD_ACTION, 1);
-    case Move::act_below: return hold(HOLD_DOWN | HOLD_ACTION, 1);
-    case Move::act_above: return hold(HOLD_UP | HOLD_ACTION, 1);
-    case Move::turn: return hold(facing == 0 ? HOLD_LEFT : HOLD_RIGHT, 1);
+    case Move::right: return {HOLD_RIGHT, mox.ticks_to_step(true)};
+    case Move::left: return {HOLD_LEFT, mox.ticks_to_step(false)};
+    case Move::act_ahead: return {HOLD_ACTION, 1};
+    case Move::act_below: return {HOLD_DOWN | HOLD_ACTION, 1};
+    case Move::act_above: return {HOLD_UP | HOLD_ACTION, 1};
+    case Move::turn: return {mox.facing == 0 ? HOLD_LEFT : HOLD_RIGHT, 1};
     }
-    return 0;
+    return {0, 0};
 }
 
-constexpr int MAX_MOVE_KEYS = 8;
-
-// Plays a move from the rest state in the globals; appends its key states
+// Plays a move from the rest state on the board; appends its key states
 // (with the settling ticks) to keys when given.
-End play_move(Move move, int &ticks, std::vector<uint8_t> *keys)
+End play_move(Board &b, Move move, int &ticks, std::vector<uint8_t> *keys)
 {
-    uint8_t program[MAX_MOVE_KEYS];
-    const int n = move_keys(move, player.facing, program);
-    for (int i = 0; i < n; i++) {
-        const End end = rules_tick(program[i]);
+    const MoveKeys held = move_keys(move, b.mox);
+    for (int i = 0; i < held.ticks; i++) {
+        const End end = tick(b, held.keys);
         ticks++;
-        if (keys) keys->push_back(program[i]);
+        if (keys) keys->push_back(static_cast<uint8_t>(held.keys));
         if (end != End::rest) return end;
     }
     const int before = ticks;
-    const End end = settle(ticks);
+    const End end = settle(b, ticks);
     if (keys) keys->insert(keys->end(), static_cast<size_t>(ticks - before), 0);
     return end;
 }
@@ -158,16 +150,17 @@ uint64_t hash_key(const uint64_t *key)
     return h;
 }
 
-// What tells two rest states of Mox apart.
-struct Place {
-    int x, y, facing, crumble_armed, crumble_x, crumble_y;
-};
+// A place field as the key holds it: nothing while its flag is down.
+int place_value(const MoxState &mox, const MoxField &f)
+{
+    return f.only_while && !(mox.*f.only_while) ? 0 : mox.*f.member;
+}
 
 // The rest states found so far: each stored once, with the fewest moves
 // known to reach it and the move and state it was reached from.
 class StateTable {
 public:
-    StateTable(const Player &rest_player, const Layer &initial) : template_(rest_player)
+    StateTable(const MoxState &first_rest, const Layer &initial) : template_(first_rest)
     {
         std::memcpy(initial_, initial, sizeof initial_);
         slots_.assign(1 << 12, 0);
@@ -178,14 +171,14 @@ public:
     Move move(int node) const { return static_cast<Move>(moves_[static_cast<size_t>(node)]); }
     int moves_to(int node) const { return g_[static_cast<size_t>(node)]; }
 
-    // Finds the rest state in the globals, adding it if it is new, and
+    // Finds the rest state on the board, adding it if it is new, and
     // records the route (parent, move, g) when it is new or shorter than the
     // known one. node is the state; improved tells whether its route changed.
-    // False if the layer holds a code the key cannot store (error says which).
-    bool record(int parent, Move move, int g, int &node, bool &improved, std::string &error)
+    // False if the state holds what the key cannot store (error says what).
+    bool record(const Board &b, int parent, Move move, int g, int &node, bool &improved, std::string &error)
     {
         uint64_t key[KEY_WORDS];
-        if (!encode(key, error)) return false;
+        if (!encode(b, key, error)) return false;
         const uint64_t h = hash_key(key);
         size_t slot = h & (slots_.size() - 1);
         for (; slots_[slot]; slot = (slot + 1) & (slots_.size() - 1)) {
@@ -213,63 +206,63 @@ public:
         return true;
     }
 
-    // Decodes a stored state: Mox's place and the solid layer.
-    void decode(int node, Place &place, Layer &layer) const
+    // Puts a stored state on the board: Mox as he first rested with the
+    // state's place fields, and its solid layer.
+    void restore(int node, Board &b) const
     {
         const uint64_t *key = &keys_[static_cast<size_t>(node) * KEY_WORDS];
-        place.x = static_cast<int32_t>(key[0] & 0xffffffffu);
-        place.y = static_cast<int32_t>(key[0] >> 32);
-        place.facing = static_cast<int>(key[1] & 0xff);
-        place.crumble_armed = (key[1] & 0x100) ? -1 : 0;
-        place.crumble_x = static_cast<int16_t>((key[1] >> 16) & 0xffff);
-        place.crumble_y = static_cast<int16_t>((key[1] >> 32) & 0xffff);
+        b.mox = template_;
+        int i = 0;
+        for (const MoxField &f : MOX_FIELDS) {
+            if (f.at_rest != AtRest::place) continue;
+            const int v = static_cast<int16_t>((key[i / PLACES_PER_WORD] >> (16 * (i % PLACES_PER_WORD))) & 0xffff);
+            i++;
+            if (!f.only_while || b.mox.*f.only_while) b.mox.*f.member = v;
+        }
         const int *initial = flat(initial_);
-        int *cells = flat(layer);
-        for (int i = 0; i < MAP_CELLS; i++) {
-            const int v = static_cast<int>((key[2 + i / CELLS_PER_WORD] >> (3 * (i % CELLS_PER_WORD))) & 7);
-            cells[i] = v == 0 ? initial[i] : WRITTEN_CODES[v];
+        int *cells = flat(b.level.solid);
+        for (int c = 0; c < MAP_CELLS; c++) {
+            const int v = static_cast<int>((key[PLACE_WORDS + c / CELLS_PER_WORD] >> (3 * (c % CELLS_PER_WORD))) & 7);
+            cells[c] = v == 0 ? initial[c] : WRITTEN_CODES[v];
         }
     }
 
-    // Puts a decoded state into the globals: Mox from the rest template with
-    // his place, the solid layer, no latch and no block animations.
-    void restore(const Place &place, const Layer &layer) const
-    {
-        player = template_;
-        player.x = place.x;
-        player.y = place.y;
-        player.facing = place.facing;
-        player.crumble_armed = place.crumble_armed;
-        player.crumble_x = place.crumble_x;
-        player.crumble_y = place.crumble_y;
-        std::memcpy(level.solid, layer, sizeof level.solid);
-        action_latch = 0;
-        block_animations.clear();
-    }
-
 private:
-    bool encode(uint64_t *key, std::string &error) const
+    bool encode(const Board &b, uint64_t *key, std::string &error) const
     {
         std::memset(key, 0, KEY_WORDS * sizeof *key);
-        key[0] = static_cast<uint32_t>(player.x) | static_cast<uint64_t>(static_cast<uint32_t>(player.y)) << 32;
-        key[1] = static_cast<uint64_t>(player.facing & 0xff);
-        if (player.crumble_armed)
-            key[1] |= 0x100 | static_cast<uint64_t>(player.crumble_x & 0xffff) << 16 |
-                      static_cast<uint64_t>(player.crumble_y & 0xffff) << 32;
+        // Every other field must be as it was in the first rest state, or the
+        // key would lose it.
+        if (!rests_like(b.mox, template_)) {
+            error = "Mox rests in a state the solver cannot store (a field other than his place differs from "
+                    "his first rest)";
+            return false;
+        }
+        int i = 0;
+        for (const MoxField &f : MOX_FIELDS) {
+            if (f.at_rest != AtRest::place) continue;
+            const int v = place_value(b.mox, f);
+            if (v != static_cast<int16_t>(v)) {
+                error = std::string("Mox's ") + f.name + " (" + std::to_string(v) + ") does not fit the solver's key";
+                return false;
+            }
+            key[i / PLACES_PER_WORD] |= static_cast<uint64_t>(v & 0xffff) << (16 * (i % PLACES_PER_WORD));
+            i++;
+        }
         const int *initial = flat(initial_);
-        const int *cells = flat(level.solid);
-        for (int i = 0; i < MAP_CELLS; i++) {
-            if (cells[i] == initial[i]) continue;
+        const int *cells = flat(b.level.solid);
+        for (int c = 0; c < MAP_CELLS; c++) {
+            if (cells[c] == initial[c]) continue;
             uint64_t v = 0;
             for (uint64_t k = 1; k < sizeof WRITTEN_CODES / sizeof *WRITTEN_CODES; k++)
-                if (WRITTEN_CODES[k] == cells[i]) v = k;
+                if (WRITTEN_CODES[k] == cells[c]) v = k;
             if (v == 0) {
-                error = "the rules wrote code " + std::to_string(cells[i]) + " into cell (" +
-                        std::to_string(i / MAP_H) + ", " + std::to_string(i % MAP_H) +
+                error = "the rules wrote code " + std::to_string(cells[c]) + " into cell (" +
+                        std::to_string(c / MAP_H) + ", " + std::to_string(c % MAP_H) +
                         "), which the solver cannot store";
                 return false;
             }
-            key[2 + i / CELLS_PER_WORD] |= v << (3 * (i % CELLS_PER_WORD));
+            key[PLACE_WORDS + c / CELLS_PER_WORD] |= v << (3 * (c % CELLS_PER_WORD));
         }
         return true;
     }
@@ -286,7 +279,7 @@ private:
         slots_.swap(bigger);
     }
 
-    Player template_;
+    MoxState template_;  // Mox as he first came to rest
     Layer initial_;
     std::vector<uint64_t> keys_;     // KEY_WORDS per node
     std::vector<uint64_t> hashes_;
@@ -411,26 +404,21 @@ void list_changes(const Layer &before, const Layer &after, std::vector<std::arra
             if (before[x][y] != after[x][y]) changes.push_back({x, y, after[x][y]});
 }
 
-// Plays the moves from the start without restoring anything, as the movie
-// will, and records the key states and where each move left Mox.
-bool record_solution(const std::vector<Move> &moves, const Player &rest_player, const Layer &rest_layer,
-                     SolveReport &report)
+// Plays the moves from the first rest without restoring anything, as the
+// movie will, and records the key states and where each move left Mox.
+bool record_solution(const std::vector<Move> &moves, Board &b, SolveReport &report)
 {
-    player = rest_player;
-    std::memcpy(level.solid, rest_layer, sizeof level.solid);
-    action_latch = 0;
-    block_animations.clear();
     report.steps.clear();
     for (size_t i = 0; i < moves.size(); i++) {
         Layer before;
-        std::memcpy(before, level.solid, sizeof before);
+        std::memcpy(before, b.level.solid, sizeof before);
         SolutionStep step;
         step.move = moves[i];
-        const End end = play_move(moves[i], step.ticks, &report.keys);
-        step.cell_x = player.x / TILE_SIZE;
-        step.cell_y = player.y / TILE_SIZE;
-        step.facing = player.facing;
-        list_changes(before, level.solid, step.changes);
+        const End end = play_move(b, moves[i], step.ticks, &report.keys);
+        step.cell_x = b.mox.x / TILE_SIZE;
+        step.cell_y = b.mox.y / TILE_SIZE;
+        step.facing = b.mox.facing;
+        list_changes(before, b.level.solid, step.changes);
         report.steps.push_back(step);
         const bool last = i + 1 == moves.size();
         if (end != (last ? End::exit : End::rest)) {
@@ -471,8 +459,10 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
         return report;
     };
 
-    // Mox appears, perhaps falls, and comes to rest: the first state.
-    const End first = settle(report.start_ticks);
+    // From here on the search runs on its own copies of the loaded level and
+    // of Mox. He appears, perhaps falls, and comes to rest: the first state.
+    auto board = std::make_unique<Board>(Board{player.state(), level});
+    const End first = settle(*board, report.start_ticks);
     report.keys.assign(static_cast<size_t>(report.start_ticks), 0);
     if (first == End::exit) return finish(SolveOutcome::solved);
     if (first == End::dead) {
@@ -481,23 +471,22 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
         return finish(SolveOutcome::unreachable);
     }
 
-    const Player rest_player = player;
-    Layer rest_layer;
-    std::memcpy(rest_layer, level.solid, sizeof rest_layer);
-    StateTable table(rest_player, rest_layer);
-    const MovesLeft moves_left(level);
+    const Board first_rest = *board;
+    auto from = std::make_unique<Board>(first_rest);  // the state whose moves are tried
+    StateTable table(first_rest.mox, first_rest.level.solid);
+    const MovesLeft moves_left(first_rest.level);
     std::priority_queue<OpenEntry> open;
     int node = 0;
     bool improved = false;
-    if (!table.record(-1, Move::right, 0, node, improved, report.error)) return finish(SolveOutcome::failed);
-    open.push({moves_left.at(player.x, player.y), moves_left.at(player.x, player.y), node});
+    if (!table.record(*board, -1, Move::right, 0, node, improved, report.error))
+        return finish(SolveOutcome::failed);
+    const int h0 = moves_left.at(board->mox.x, board->mox.y);
+    open.push({h0, h0, node});
 
     // The best route to the exit: its length, its last state and move.
     int best = INT32_MAX, best_from = -1;
     Move best_move = Move::right;
     SolveOutcome stopped = SolveOutcome::unreachable;
-    Layer layer;
-    Place place;
     while (!open.empty()) {
         const OpenEntry e = open.top();
         open.pop();
@@ -509,11 +498,12 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
             break;
         }
         report.expanded++;
-        table.decode(e.node, place, layer);
+        table.restore(e.node, *from);
         for (int m = 0; m < MOVE_COUNT; m++) {
-            table.restore(place, layer);
+            board->mox = from->mox;
+            std::memcpy(board->level.solid, from->level.solid, sizeof board->level.solid);
             int ticks = 0;
-            const End end = play_move(static_cast<Move>(m), ticks, nullptr);
+            const End end = play_move(*board, static_cast<Move>(m), ticks, nullptr);
             if (end == End::dead) continue;
             if (end == End::exit) {
                 if (g + 1 < best) {
@@ -524,7 +514,7 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
                 continue;
             }
             const long long known = table.size();
-            if (!table.record(e.node, static_cast<Move>(m), g + 1, node, improved, report.error)) {
+            if (!table.record(*board, e.node, static_cast<Move>(m), g + 1, node, improved, report.error)) {
                 report.states = table.size();
                 return finish(SolveOutcome::failed);
             }
@@ -533,7 +523,7 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
                 break;
             }
             if (improved) {
-                const int h = moves_left.at(player.x, player.y);
+                const int h = moves_left.at(board->mox.x, board->mox.y);
                 open.push({g + 1 + h, h, node});
             }
         }
@@ -548,7 +538,8 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
     for (int n = best_from; table.parent(n) >= 0; n = table.parent(n)) moves.push_back(table.move(n));
     std::reverse(moves.begin(), moves.end());
     report.outcome = SolveOutcome::solved;
-    record_solution(moves, rest_player, rest_layer, report);
+    *board = first_rest;
+    record_solution(moves, *board, report);
     report.seconds = elapsed();
     return report;
 }

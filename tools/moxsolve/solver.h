@@ -1,23 +1,23 @@
-// The level solver: a breadth-first search over the states in which Mox is
-// at rest, driven through the game's own rules (Player::update), so the
+// The level solver: an A* search over the states in which Mox is
+// at rest, driven through the game's own rules tick (rules_tick), so the
 // fewest moves it finds are the fewest a player needs with these moves.
 //
 // A move is a short sequence of key states, one per tick, followed by ticks
 // with no key down until Mox is at rest again: a fall, a rise, a teleport or
 // a crumbling block all finish inside the move that set them off. At rest
-// means a tick with no key down changes nothing the rules read: Mox's place,
-// facing and motion flags, the action latch and the solid layer. Every rest
-// state must then match the first one in all but place, facing and the
-// crumbling block under him; the visited set is keyed by exactly those and
-// the solid layer.
+// means a tick with no key down changes nothing the rules read (Mox's state
+// and the solid layer) and nothing is under way. Every rest state must then
+// match the first one in all but its place fields (MOX_FIELDS); the visited
+// set is keyed by exactly those and the solid layer.
 //
-// Level::update is not run during the search: it only advances the exit,
-// teleport and block animations and the background, which the rules never
-// read. The simulator's replay of a solution runs the whole tick.
+// The search ticks its own copies of Mox and the level, with no effects and
+// no hooks: no sounds, animations or statistics, and no movie, music check
+// or Level::update, which only advance what is drawn. The simulator's replay
+// of a solution runs the whole tick.
 //
-// Needs Allegro's key array only: no datafiles, no display. Uses the game's
-// globals (player, level, level_dir, action_latch, block_animations), so one
-// search runs at a time; reset_play_state starts each search.
+// Needs no datafiles and no display. Loading the map goes the game's way, on
+// its globals (reset_play_state, level_dir, level, player), so one search
+// starts at a time; the search itself writes no global.
 #pragma once
 
 #include <array>
