@@ -8,6 +8,7 @@
 #include <memory>
 #include <queue>
 
+#include "game/solver/reach.h"
 #include "game/solver/state_table.h"
 
 namespace {
@@ -62,6 +63,11 @@ SearchResult search_exit(const Board &first_rest, const SearchLimits &limits)
         result.seconds = elapsed();
         return result;
     };
+
+    if (limits.cell_proof && exit_proved_unreachable(first_rest)) {
+        result.proof = Proof::cells;
+        return finish(SearchEnd::unreachable);
+    }
 
     auto board = std::make_unique<Board>(first_rest);
     auto from = std::make_unique<Board>(first_rest);  // the state whose moves are tried
@@ -126,7 +132,10 @@ SearchResult search_exit(const Board &first_rest, const SearchLimits &limits)
     }
     result.states = std::min(table.size(), limits.states);
     result.bytes_per_state = table.bytes_per_state();
-    if (best_from < 0) return finish(stopped);
+    if (best_from < 0) {
+        if (stopped == SearchEnd::unreachable) result.proof = Proof::searched;
+        return finish(stopped);
+    }
     result.not_fewest = stopped != SearchEnd::unreachable;
 
     result.moves.push_back(best_move);

@@ -30,6 +30,7 @@ enum class SolveOutcome {
 struct SolveReport {
     SolveOutcome outcome = SolveOutcome::failed;
     std::string error;                 // for bad_map and failed
+    std::string why_unreachable;       // for unreachable: how it was shown
     std::vector<std::string> warnings; // things a level designer should know
     std::string map_name;              // the map's own name line
     std::string folder, file_name;     // the movie's first two lines

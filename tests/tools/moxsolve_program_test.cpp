@@ -52,7 +52,7 @@ TEST(MoxsolveProgram, AnswersWithItsStatusAndWritesAMovieThatReachesTheExit)
     ScratchDir dir;
     write_map(dir, "maps/gap.map", rows(".@...X..............\n###.################\n"));
     write_map(dir, "maps/boxed.map", rows("#.@.#........X......\n#!!!#...............\n"));
-    // An exit in the sky: out of reach, but only millions of states prove it.
+    // An exit in the sky: blocks cannot be stacked, which the proof over cells sees at once.
     const std::string floor = rows(".@..................\n####################\n");
     write_map(dir, "maps/sky.map", "...................X\n" + floor.substr(21));
     struct Case {
@@ -62,7 +62,8 @@ TEST(MoxsolveProgram, AnswersWithItsStatusAndWritesAMovieThatReachesTheExit)
     } cases[] = {
         {"maps/gap.map --out gap.nmv --text gap.txt", 0, "moves:    5 (right, act below, right x3)"},
         {"maps/boxed.map", 1, "exit:     unreachable"},
-        {"maps/sky.map --budget-states 500", 3, "the budget of 500 states ran out"},
+        {"maps/sky.map", 1, "exit:     unreachable: not even a relaxed search"},
+        {"'data/levels/original levels/level33.map' --budget-states 500", 3, "the budget of 500 states ran out"},
         {"maps/none.map", 4, "moxsolve: cannot open the map: maps/none.map"},
         {"", 2, "usage: moxsolve MAP.map"},
         {"maps/gap.map --budget-states 0", 2, "usage:"},

@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "game/solver/solver.h"
 #include "level/current_set.h"
 #include "level/level_sets.h"
 #include "level/map_text.h"
 #include "tests/support/test_support.h"
 #include "tools/moxsolve/solution_check.h"
-#include "game/solver/solver.h"
 
 namespace mox::test {
 namespace {
@@ -96,21 +96,16 @@ TEST_F(SolverTest, CraftedMapsGetTheirFewestMoves)
 
 TEST_F(SolverTest, TheBudgetsStopTheSearchAndSaySo)
 {
-    // An exit in the sky over an open floor: unreachable (blocks cannot be
-    // stacked), but proving it takes millions of states.
-    std::vector<std::string> rows(14, "");
-    rows[0] = "...................X";
-    rows[12] = ".@";
-    rows[13] = "####################";
-    const std::string map = crafted(rows);
+    // A level whose search takes some 30000 states and half a second.
+    const std::string map = std::string(DEFAULT_LEVEL_DIR) + "level33.map";
     SolveBudget states;
     states.states = 2000;
-    SolveReport r = solve(map, states);
+    SolveReport r = solve_map(map, states);
     EXPECT_EQ(r.outcome, SolveOutcome::out_of_states);
     EXPECT_EQ(r.states, 2000);
     SolveBudget time;
     time.seconds = 0.05;
-    r = solve(map, time);
+    r = solve_map(map, time);
     EXPECT_EQ(r.outcome, SolveOutcome::out_of_time);
     EXPECT_GT(r.states, 0);
 }

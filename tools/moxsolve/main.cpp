@@ -14,9 +14,9 @@
 #include <new>
 #include <string>
 
-#include "tools/moxsolve/solution_check.h"
 #include "game/solver/solver.h"
 #include "tools/movietext/movie_text.h"
+#include "tools/moxsolve/solution_check.h"
 
 namespace {
 
@@ -66,6 +66,8 @@ bool parse_options(int argc, char **argv, Options &o)
             o.out_path = argv[++i];
         } else if (arg == "--text" && has_value) {
             o.text_path = argv[++i];
+        } else if (arg == "--exact-only") {
+            o.budget.cell_proof = false;
         } else if (arg == "--steps") {
             o.steps = true;
         } else if (arg == "--budget-states" && has_value) {
@@ -85,6 +87,10 @@ bool parse_options(int argc, char **argv, Options &o)
 
 void print_search(const SolveReport &r)
 {
+    if (r.states == 0 && r.outcome == SolveOutcome::unreachable) {
+        std::printf("searched: no state: proved over cells in %.3f s\n", r.seconds);
+        return;
+    }
     const double rate = r.seconds > 0 ? r.states / r.seconds : 0;
     std::printf("searched: %lld states in %.3f s (%.0f states/s)\n", r.states, r.seconds, rate);
 }
@@ -182,7 +188,7 @@ int main(int argc, char **argv)
         std::printf("exit:     reachable\n");
         return finish_solved(o, r);
     case SolveOutcome::unreachable:
-        std::printf("exit:     unreachable: every state Mox can reach was searched\n");
+        std::printf("exit:     unreachable: %s\n", r.why_unreachable.c_str());
         print_search(r);
         return NO_SOLUTION;
     case SolveOutcome::out_of_states:
