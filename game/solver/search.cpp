@@ -13,31 +13,6 @@
 
 namespace {
 
-// A lower bound of the moves left, for the A* order. One move carries Mox at
-// most one cell sideways or one row up (falls only go down), and a teleport
-// only from its entrance: so the exit, or an entrance first, is at least
-// this many moves away. It never drops by more than one a move, so the
-// first route found to a state when it is expanded is a shortest one.
-class MovesLeft {
-public:
-    explicit MovesLeft(const Level &l)
-    {
-        targets_.push_back({l.exit_x / TILE_SIZE, l.exit_y / TILE_SIZE});
-        for (const Teleport &t : l.teleports) targets_.push_back({t.entrance_x, t.entrance_y});
-    }
-
-    int at(int px, int py) const
-    {
-        const int cx = px / TILE_SIZE, cy = py / TILE_SIZE;
-        int best = INT_MAX;
-        for (const auto &[tx, ty] : targets_) best = std::min(best, std::abs(cx - tx) + std::max(0, cy - ty));
-        return best;
-    }
-
-private:
-    std::vector<std::pair<int, int>> targets_;
-};
-
 struct OpenEntry {
     int f, h, node;
     // The heap's top is the least f, then the least h, then the newest.
@@ -50,6 +25,22 @@ struct OpenEntry {
 };
 
 } // namespace
+
+// It never drops by more than one a move, so the first route A* finds to a
+// state when it is expanded is a shortest one.
+MovesLeft::MovesLeft(const Level &l)
+{
+    targets_.push_back({l.exit_x / TILE_SIZE, l.exit_y / TILE_SIZE});
+    for (const Teleport &t : l.teleports) targets_.push_back({t.entrance_x, t.entrance_y});
+}
+
+int MovesLeft::at(int px, int py) const
+{
+    const int cx = px / TILE_SIZE, cy = py / TILE_SIZE;
+    int best = INT_MAX;
+    for (const auto &[tx, ty] : targets_) best = std::min(best, std::abs(cx - tx) + std::max(0, cy - ty));
+    return best;
+}
 
 SearchResult search_exit(const Board &first_rest, const SearchLimits &limits)
 {

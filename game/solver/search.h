@@ -50,6 +50,19 @@ struct SearchResult {
     std::string error;
 };
 
+// A lower bound of the moves left from Mox's pixel position, for the A*
+// order: the exit or a teleport entrance, whichever is nearer, in columns
+// plus rows up (a move carries Mox one cell sideways or one row up at most,
+// a teleport only from its entrance).
+class MovesLeft {
+public:
+    explicit MovesLeft(const Level &l);
+    int at(int px, int py) const;
+
+private:
+    std::vector<std::pair<int, int>> targets_;
+};
+
 // Searches from the board, whose Mox must be at rest (settle first). A
 // relaxation over cells (reach.h) answers first where it proves the exit
 // out of reach; the exact search runs only where it cannot.

@@ -121,6 +121,7 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
     // From here on the search runs on its own copies of the loaded level and
     // of Mox. He appears, perhaps falls, and comes to rest: the first state.
     auto board = std::make_unique<Board>(Board{player.state(), level});
+    report.loaded = std::make_shared<const Board>(*board);
     // An exit inside a tile or a Restriction Block, which never goes: no
     // need to watch Mox appear (unless a teleport drops him into a wall,
     // where the relaxation does not judge).

@@ -9,6 +9,7 @@
 // in play, use solve_from_rest (game/solver/rest_solve.h).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct SolveReport {
     int start_ticks = 0;               // ticks before the first move (Mox appears)
     int start_pixel_x = 0, start_pixel_y = 0;
     Layer start_cells = {};            // the solid layer as the map load left it
+    std::shared_ptr<const Board> loaded;  // Mox and the level as the map load left them
     std::vector<SolutionStep> steps;   // the solution, when solved
     std::vector<uint8_t> keys;         // the solution's key bits, one per tick
 };

@@ -69,9 +69,19 @@ TEST(MoxsolveProgram, AnswersWithItsStatusAndWritesAMovieThatReachesTheExit)
         {"maps/gap.map --budget-states 0", 2, "usage:"},
         {"maps/gap.map --budget-seconds soon", 2, "usage:"},
         {"maps/gap.map maps/boxed.map", 2, "usage:"},
+        {"--help", 0, "--cheese-movie FILE"},
+        // A file that cannot be written is named before the map is even read.
+        {"maps/none.map --out no/such/folder.nmv", 5, "cannot write no/such/folder.nmv: no such folder"},
+        {"maps/gap.map --text maps", 5, "cannot write maps: not a regular file"},
+        {"maps/gap.map --steps", 0, "act below  (2, 13) facing right, 2 ticks, (3, 14) Down Block"},
+        {"maps/gap.map --count --ablate --cheese --json", 0, "\"count\":{\"end\":\"found\""},
+        {"maps/gap.map --count --count-cap 0", 2, "usage:"},
     };
     for (const Case &c : cases) {
         const Output out = run_moxsolve(c.args);
+        if (std::string(c.args) == "--help") {
+            EXPECT_EQ(out.text.rfind("usage: moxsolve", 0), 0u);
+        }
         EXPECT_EQ(out.status, c.status) << c.args << "\n" << out.text;
         EXPECT_NE(out.text.find(c.says), std::string::npos) << c.args << "\n" << out.text;
     }

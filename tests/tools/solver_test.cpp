@@ -140,6 +140,23 @@ TEST_F(SolverTest, MapsThatCannotBePlayedGetAClearMessage)
     }
 }
 
+TEST_F(SolverTest, StepsNameTheFallsAndTeleportsInsideAMove)
+{
+    // Through a teleport into a closed room; then off a ledge to the exit.
+    const SolveReport r = solve(crafted({"#####.....######", "#...#.....#.....", "#.@.#.....#.##..",
+                                          "#!!!#.....#.##X.", "################"},
+                                         "teleport: 3 12 -> 12 11"));
+    ASSERT_EQ(r.outcome, SolveOutcome::solved) << r.error;
+    std::vector<MoveEvent> events;
+    for (const SolutionStep &s : r.steps) events.insert(events.end(), s.events.begin(), s.events.end());
+    ASSERT_GE(events.size(), 2u) << moves_summary(r.steps);
+    EXPECT_EQ(events[0].kind, MoveEvent::teleport);
+    EXPECT_EQ(std::vector<int>({events[0].from_x, events[0].from_y, events[0].to_x, events[0].to_y}),
+              std::vector<int>({3, 12, 12, 11}));
+    EXPECT_EQ(events.back().kind, MoveEvent::fall);
+    EXPECT_EQ(std::vector<int>({events.back().to_x, events.back().to_y}), std::vector<int>({14, 13}));
+}
+
 // Every map of the default chain, and the credits level that follows it, is
 // solved within the default budget; the chain itself must reach "end".
 TEST_F(SolverTest, EveryShippedLevelIsSolvedWithinTheBudget)
