@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -254,6 +255,19 @@ bool differs(const SearchResult &a, const SearchResult &b)
     return a.end != b.end || (a.end == SearchEnd::found && a.moves.size() != b.moves.size());
 }
 
+// Needed when a variant that was decided differs from the map as it is; not
+// needed only when every variant was decided and none differs.
+void judge(const SearchResult &as_is, std::initializer_list<const SearchResult *> variants, AblationRow &row)
+{
+    bool all_decided = decided(as_is);
+    row.needed = false;
+    for (const SearchResult *v : variants) {
+        all_decided &= decided(*v);
+        row.needed |= decided(as_is) && decided(*v) && differs(as_is, *v);
+    }
+    row.decided = row.needed || all_decided;
+}
+
 } // namespace
 
 AblationResult ablate(const Board &loaded, const SearchLimits &limits)
@@ -276,10 +290,14 @@ AblationResult ablate(const Board &loaded, const SearchLimits &limits)
             for (int x = 0; x < MAP_W; x++)
                 for (int y = 0; y < MAP_H; y++)
                     if (b->level.solid[x][y] == kind && !(x == sx && y == sy)) b->level.solid[x][y] = into;
-            (into == CELL_EMPTY ? row.as_empty : row.as_tile) = solve_loaded(*b, limits);
+            // Once the tile already tells the kind is needed, the empty
+            // cells only add to the picture: a smaller budget will do.
+            SearchLimits second = limits;
+            if (into == CELL_EMPTY && decided(row.as_tile) && differs(result.as_is, row.as_tile))
+                second.states = std::min(limits.states, std::max<long long>(50000, 4 * result.as_is.states));
+            (into == CELL_EMPTY ? row.as_empty : row.as_tile) = solve_loaded(*b, into == CELL_EMPTY ? second : limits);
         }
-        row.decided = decided(result.as_is) && decided(row.as_tile) && decided(row.as_empty);
-        row.needed = differs(result.as_is, row.as_tile) || differs(result.as_is, row.as_empty);
+        judge(result.as_is, {&row.as_tile, &row.as_empty}, row);
         result.rows.push_back(std::move(row));
     }
     if (!loaded.level.teleports.empty()) {
@@ -289,8 +307,7 @@ AblationResult ablate(const Board &loaded, const SearchLimits &limits)
         auto b = std::make_unique<Board>(loaded);
         b->level.teleports.clear();
         row.as_empty = solve_loaded(*b, limits);
-        row.decided = decided(result.as_is) && decided(row.as_empty);
-        row.needed = differs(result.as_is, row.as_empty);
+        judge(result.as_is, {&row.as_empty}, row);
         result.rows.push_back(std::move(row));
     }
     return result;

@@ -294,7 +294,7 @@ int run_reports(const Options &o, const SolveReport &r, JsonObject &json)
     bool undecided = false;
     if (o.ablate) {
         const AblationResult a = ablate(*loaded, o.budget);
-        print_ablation(a);
+        if (!o.json) print_ablation(a);
         json.add("ablate", ablation_json(a));
         for (const AblationRow &row : a.rows) undecided |= !row.decided;
     }
@@ -302,7 +302,7 @@ int run_reports(const Options &o, const SolveReport &r, JsonObject &json)
         CountResult c;
         c.end = SearchEnd::unreachable;
         if (at_rest) c = count_shortest(*rest, o.count_cap, o.budget);
-        print_count(c, o.count_cap);
+        if (!o.json) print_count(c, o.count_cap);
         json.add("count", count_json(c));
         undecided |= c.end != SearchEnd::found && c.end != SearchEnd::unreachable;
     }
@@ -310,13 +310,13 @@ int run_reports(const Options &o, const SolveReport &r, JsonObject &json)
         TrapResult t;
         t.end = SearchEnd::found;
         if (at_rest) t = find_traps(*rest, o.budget);
-        print_traps(t, 20);
+        if (!o.json) print_traps(t, 20);
         json.add("traps", traps_json(t));
         undecided |= t.end != SearchEnd::found;
     }
     if (o.cheese) {
         const CheeseResult c = cheese(*loaded, static_cast<unsigned>(o.seed), 10, 5000);
-        print_cheese(c);
+        if (!o.json) print_cheese(c);
         json.add("cheese", cheese_json(c));
         if (!o.cheese_movie_path.empty() && !write_cheese_movie(o.cheese_movie_path, r, c)) return FAILED;
     }
