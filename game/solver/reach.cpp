@@ -26,7 +26,9 @@
 // may build from as built, the relaxed moves below include every change of
 // his cell the rules allow: each cell he ever occupies is found, and the
 // exit, which he reaches only by standing or falling on its cell, is
-// unreachable if its cell is not found.
+// unreachable if its cell is not found. By the same argument a variable cell
+// that held no block at the start and that he cannot build into stays empty:
+// only the cells marked may_change are ever written.
 #include "game/solver/reach.h"
 
 #include <vector>
@@ -76,6 +78,7 @@ public:
         if (is_fixed_code(code(x, y))) return code(x, y) != CELL_VERTICAL_TUNNEL;
         return may_be_solid_[x][y];
     }
+    bool may_change(int x, int y) const { return variable(x, y) && may_be_solid_[x][y]; }
     bool ground_allows(int x, int y, int restriction) const
     {
         return in_grid(x, y) && fixed_ground_allows(code(x, y), restriction);
@@ -167,6 +170,8 @@ CellReach relaxed_reach(const Board &b)
                 if (out.may_occupy[x][y] && r.build_from(x, y)) grew = true;
         if (!grew) break;
     }
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++) out.may_change[x][y] = r.may_change(x, y);
     out.usable = true;
     out.exit_may_be_reached = out.may_occupy[ex][ey];
     return out;

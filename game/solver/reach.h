@@ -10,6 +10,9 @@
 struct CellReach {
     bool usable = false;  // false: the relaxation is not sound for this board (see reach.cpp)
     std::array<std::array<bool, MAP_H>, MAP_W> may_occupy{};
+    // Cells the rules may ever write: variable cells that hold a block at the
+    // start or that Mox may build into. No other cell changes.
+    std::array<std::array<bool, MAP_H>, MAP_W> may_change{};
     bool exit_may_be_reached = true;
 };
 

@@ -68,7 +68,7 @@ CountResult count_shortest(const Board &first_rest, long long cap, const SearchL
     // before, complete before the state is expanded.
     const Limiter limiter(limits);
     const MovesLeft moves_left(first_rest.level);
-    StateTable table(first_rest.mox, first_rest.level.solid);
+    StateTable table(first_rest);
     auto board = std::make_unique<Board>(first_rest);
     auto from = std::make_unique<Board>(first_rest);
     int node = 0;
@@ -123,7 +123,7 @@ TrapResult find_traps(const Board &first_rest, const SearchLimits &limits)
     TrapResult result;
     constexpr int DEAD = -1, EXIT = -2;
     const Limiter limiter(limits);
-    StateTable table(first_rest.mox, first_rest.level.solid);
+    StateTable table(first_rest);
     auto board = std::make_unique<Board>(first_rest);
     auto from = std::make_unique<Board>(first_rest);
     int node = 0;

@@ -62,7 +62,7 @@ SearchResult search_exit(const Board &first_rest, const SearchLimits &limits)
 
     auto board = std::make_unique<Board>(first_rest);
     auto from = std::make_unique<Board>(first_rest);  // the state whose moves are tried
-    StateTable table(first_rest.mox, first_rest.level.solid);
+    StateTable table(first_rest);
     const MovesLeft moves_left(first_rest.level);
     std::priority_queue<OpenEntry> open;
     int node = 0;
