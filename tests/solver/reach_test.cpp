@@ -102,7 +102,8 @@ TEST(CellProof, ShippedLevelsWithTheirExitBoxedInAreUnreachableAtOnce)
 
 // Random small maps: a window of random cells in a map of tiles, so the
 // exact search can search each in full. Wherever it finds a way, the
-// relaxation must have found the exit's cell too.
+// relaxation must have found the exit's cell too, and no cell it calls
+// unchanging may change.
 TEST(CellProof, NeverCallsUnreachableWhatTheExactSearchSolves)
 {
     ScratchDir dir;
@@ -155,6 +156,9 @@ TEST(CellProof, NeverCallsUnreachableWhatTheExactSearchSolves)
         exact.states = 2000;
         exact.cell_proof = false;
         const SearchResult r = search_exit(*b, exact);
+        // The state key keeps only the cells the relaxation says may change:
+        // a write elsewhere would fail the search.
+        EXPECT_NE(r.end, SearchEnd::failed) << "map " << i << ": " << r.error;
         const bool proof = exit_proved_unreachable(*b);
         proved += proof;
         if (r.end == SearchEnd::found) {
