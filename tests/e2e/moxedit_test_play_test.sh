@@ -3,7 +3,8 @@
 # (and standard output) gives the verdict moxsolve itself gives; F7 watches
 # the solution in the game, which ends by itself; F5 plays the unsaved map in
 # the game, ESC ends it and the editor still holds the map. The children and
-# the editor's temporary folder are gone once the editor quits.
+# the editor's temporary folder are gone once the editor quits or is stopped
+# by SIGTERM while the game runs.
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/moxedit_lib.sh"
 
@@ -96,8 +97,8 @@ e2e_hold_key F7
 wait_for_game_window F7
 wait_for_game_end "the solution played"
 kill -0 "$PROGRAM_PID" 2>/dev/null || e2e_fail "the editor ended with the game"
-
 quit_editor
+[[ -z "$(ls -A "$SCRATCH/tmp")" ]] || e2e_fail "the editor left $(ls "$SCRATCH/tmp") behind"
 
 # Again, on a map whose exit lies behind a wall.
 e2e_start_program moxedit
@@ -135,6 +136,15 @@ park_pointer
 # Cells follow the ten header lines, column by column, two values each.
 cell=$(sed -n "$((11 + 2 * (10 * 15 + 5)))p" "$SCRATCH/walled.map")
 [[ "$cell" == 1 ]] || e2e_fail "the saved map lacks the tile painted before F5 (cell holds '$cell')"
-quit_editor
+
+# SIGTERM while the game runs: the editor ends the game, reaps it and cleans up.
+e2e_hold_key F5
+wait_for_game_window "F5 again"
+game_pid=$(pgrep -P "$PROGRAM_PID" -x moxquest)
+[[ -n "$game_pid" ]] || e2e_fail "the game is not the editor's child"
+kill -TERM "$PROGRAM_PID"
+e2e_wait_exit 15
+[[ "$PROGRAM_STATUS" == 0 ]] || e2e_fail "SIGTERM ended the editor with status $PROGRAM_STATUS, not 0"
+kill -0 "$game_pid" 2>/dev/null && e2e_fail "the game outlived the editor"
 [[ -z "$(ls -A "$SCRATCH/tmp")" ]] || e2e_fail "the editor left $(ls "$SCRATCH/tmp") behind"
 echo "PASS"
