@@ -49,6 +49,25 @@ End try_move(const StateTable &table, int node, Move move, Board &from, Board &b
     return play_move(board, move, ticks, nullptr);
 }
 
+// A search's own table and boards, with the first rest state as node 0.
+struct Explorer {
+    explicit Explorer(const Board &first_rest)
+        : table(first_rest), board(std::make_unique<Board>(first_rest)), from(std::make_unique<Board>(first_rest))
+    {
+        int node = 0;
+        bool improved = false;
+        ready = table.record(*board, -1, Move::right, 0, node, improved, error);
+    }
+
+    // Plays a move from a stored state into board.
+    End try_move(int node, Move move) { return ::try_move(table, node, move, *from, *board); }
+
+    StateTable table;
+    std::unique_ptr<Board> board, from;  // where a move ends, and the state it starts from
+    std::string error;
+    bool ready = false;
+};
+
 } // namespace
 
 CountResult count_shortest(const Board &first_rest, long long cap, const SearchLimits &limits)
@@ -68,13 +87,12 @@ CountResult count_shortest(const Board &first_rest, long long cap, const SearchL
     // before, complete before the state is expanded.
     const Limiter limiter(limits);
     const MovesLeft moves_left(first_rest.level);
-    StateTable table(first_rest);
-    auto board = std::make_unique<Board>(first_rest);
-    auto from = std::make_unique<Board>(first_rest);
+    Explorer x(first_rest);
+    if (!x.ready) return result.end = SearchEnd::failed, result;
+    StateTable &table = x.table;
+    Board *board = x.board.get();
     int node = 0;
     bool improved = false;
-    std::string error;
-    if (!table.record(*board, -1, Move::right, 0, node, improved, error)) return result.end = SearchEnd::failed, result;
     std::vector<long long> counts{1};
     std::vector<int> layer{0};
     long long total = 0;
@@ -88,7 +106,7 @@ CountResult count_shortest(const Board &first_rest, long long cap, const SearchL
                 return result;
             }
             for (int m = 0; m < MOVE_COUNT; m++) {
-                const End end = try_move(table, n, static_cast<Move>(m), *from, *board);
+                const End end = x.try_move(n, static_cast<Move>(m));
                 if (end == End::dead) continue;
                 if (end == End::exit) {
                     if (depth + 1 == fewest) total = capped_add(total, counts[static_cast<size_t>(n)], cap);
@@ -96,7 +114,7 @@ CountResult count_shortest(const Board &first_rest, long long cap, const SearchL
                 }
                 if (depth + 1 + moves_left.at(board->mox.x, board->mox.y) > fewest) continue;
                 const long long known = table.size();
-                if (!table.record(*board, n, static_cast<Move>(m), depth + 1, node, improved, error)) {
+                if (!table.record(*board, n, static_cast<Move>(m), depth + 1, node, improved, x.error)) {
                     result.end = SearchEnd::failed;
                     return result;
                 }
@@ -123,13 +141,12 @@ TrapResult find_traps(const Board &first_rest, const SearchLimits &limits)
     TrapResult result;
     constexpr int DEAD = -1, EXIT = -2;
     const Limiter limiter(limits);
-    StateTable table(first_rest);
-    auto board = std::make_unique<Board>(first_rest);
-    auto from = std::make_unique<Board>(first_rest);
+    Explorer x(first_rest);
+    if (!x.ready) return result;
+    StateTable &table = x.table;
+    Board *board = x.board.get();
     int node = 0;
     bool improved = false;
-    std::string error;
-    if (!table.record(*board, -1, Move::right, 0, node, improved, error)) return result;
     struct Place {
         int16_t x, y, facing;
         bool proved_dead;  // the proof over cells shows the exit out of reach
@@ -155,13 +172,13 @@ TrapResult find_traps(const Board &first_rest, const SearchLimits &limits)
         to.fill(DEAD);
         if (!places[static_cast<size_t>(n)].proved_dead) {
             for (int m = 0; m < MOVE_COUNT; m++) {
-                const End end = try_move(table, n, static_cast<Move>(m), *from, *board);
+                const End end = x.try_move(n, static_cast<Move>(m));
                 if (end != End::rest) {
                     to[static_cast<size_t>(m)] = end == End::exit ? EXIT : DEAD;
                     continue;
                 }
                 const long long known = table.size();
-                if (!table.record(*board, n, static_cast<Move>(m), table.moves_to(n) + 1, node, improved, error)) {
+                if (!table.record(*board, n, static_cast<Move>(m), table.moves_to(n) + 1, node, improved, x.error)) {
                     result.end = SearchEnd::failed;
                     return result;
                 }
