@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "fuzz/input_file.h"
-#include "tools/moxsolve/solution_check.h"
 #include "game/solver/solver.h"
+#include "tools/moxsolve/solution_check.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

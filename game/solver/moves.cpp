@@ -21,6 +21,30 @@ HeldKeys held_from(unsigned bits)
     return keys;
 }
 
+// Notes a fall that ended or a teleport that began in the tick from was to b.
+void note_events(const MoxState &was, const MoxState &now, int &fall_x, int &fall_y, std::vector<MoveEvent> &events)
+{
+    if (now.falling && !was.falling) {
+        fall_x = was.x / TILE_SIZE;
+        fall_y = was.y / TILE_SIZE;
+    }
+    if (was.falling && !now.falling)
+        events.push_back({MoveEvent::fall, fall_x, fall_y, now.x / TILE_SIZE, now.y / TILE_SIZE});
+    if (now.teleporting && !was.teleporting)
+        events.push_back({MoveEvent::teleport, now.x / TILE_SIZE, now.y / TILE_SIZE, now.teleport_x / TILE_SIZE,
+                          now.teleport_y / TILE_SIZE});
+}
+
+// One tick, watched for events when they are wanted.
+End watched_tick(Board &b, unsigned keys, std::vector<MoveEvent> *events, int &fall_x, int &fall_y)
+{
+    if (!events) return tick_board(b, keys);
+    const MoxState was = b.mox;
+    const End end = tick_board(b, keys);
+    note_events(was, b.mox, fall_x, fall_y, *events);
+    return end;
+}
+
 void list_changes(const Layer &before, const Layer &after, std::vector<std::array<int, 3>> &changes)
 {
     for (int x = 0; x < MAP_W; x++)
@@ -68,13 +92,14 @@ End tick_board(Board &b, unsigned keys)
     return End::rest;
 }
 
-End settle(Board &b, int &ticks)
+End settle(Board &b, int &ticks, std::vector<MoveEvent> *events)
 {
     Layer before;
+    int fall_x = b.mox.x / TILE_SIZE, fall_y = b.mox.y / TILE_SIZE;
     for (int i = 0; i < SETTLE_LIMIT; i++) {
         const MoxState was = b.mox;
         std::memcpy(before, b.level.solid, sizeof before);
-        const End end = tick_board(b, 0);
+        const End end = watched_tick(b, 0, events, fall_x, fall_y);
         ticks++;
         if (end != End::rest) return end;
         if (b.mox.in_teleport_loop(b.level)) return End::dead;
@@ -86,17 +111,18 @@ End settle(Board &b, int &ticks)
     return End::dead;
 }
 
-End play_move(Board &b, Move move, int &ticks, std::vector<uint8_t> *keys)
+End play_move(Board &b, Move move, int &ticks, std::vector<uint8_t> *keys, std::vector<MoveEvent> *events)
 {
     const MoveKeys held = move_keys(move, b.mox);
+    int fall_x = b.mox.x / TILE_SIZE, fall_y = b.mox.y / TILE_SIZE;
     for (int i = 0; i < held.ticks; i++) {
-        const End end = tick_board(b, held.keys);
+        const End end = watched_tick(b, held.keys, events, fall_x, fall_y);
         ticks++;
         if (keys) keys->push_back(static_cast<uint8_t>(held.keys));
         if (end != End::rest) return end;
     }
     const int before = ticks;
-    const End end = settle(b, ticks);
+    const End end = settle(b, ticks, events);
     if (keys) keys->insert(keys->end(), static_cast<size_t>(ticks - before), 0);
     return end;
 }
@@ -110,7 +136,7 @@ size_t play_moves(Board &b, const std::vector<Move> &moves, std::vector<Solution
         std::memcpy(before, b.level.solid, sizeof before);
         SolutionStep step;
         step.move = moves[i];
-        const End end = play_move(b, moves[i], step.ticks, keys);
+        const End end = play_move(b, moves[i], step.ticks, keys, &step.events);
         step.cell_x = b.mox.x / TILE_SIZE;
         step.cell_y = b.mox.y / TILE_SIZE;
         step.facing = b.mox.facing;

@@ -34,6 +34,13 @@ struct Board {
 // leads nowhere (below the map, a teleport loop, never at rest).
 enum class End { rest, exit, dead };
 
+// What happened to Mox inside a move that a cell jump does not tell: a fall
+// that ended in a cell, a teleport from its entrance to its exit.
+struct MoveEvent {
+    enum Kind : uint8_t { fall, teleport } kind;
+    int from_x, from_y, to_x, to_y;  // cells
+};
+
 // The key held for a move and for how many ticks, for Mox at rest: a key
 // against his facing turns him at once and starts the step only as late as
 // the rules say.
@@ -50,11 +57,12 @@ End tick_board(Board &b, unsigned keys);
 // Ticks with no key down until Mox rests. ticks grows by the ticks that
 // belong to a movie: the tick that found the rest changed nothing, so the
 // next move's first tick takes its place.
-End settle(Board &b, int &ticks);
+End settle(Board &b, int &ticks, std::vector<MoveEvent> *events = nullptr);
 
 // Plays a move from the rest state on the board; appends its key states
-// (with the settling ticks) to keys when given.
-End play_move(Board &b, Move move, int &ticks, std::vector<uint8_t> *keys);
+// (with the settling ticks) to keys, and its falls and teleports to events,
+// when given.
+End play_move(Board &b, Move move, int &ticks, std::vector<uint8_t> *keys, std::vector<MoveEvent> *events = nullptr);
 
 // One move of a solution as it was played: its key states and where it left
 // Mox (in cells; the exit for the last move).
@@ -64,6 +72,7 @@ struct SolutionStep {
     int cell_x = 0, cell_y = 0;
     int facing = 0;
     std::vector<std::array<int, 3>> changes;  // solid cells the move changed: x, y, new code
+    std::vector<MoveEvent> events;            // its falls and teleports, in order
 };
 
 // Plays the moves from the rest state on the board, as a movie will, and

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-RestAnswer solve_from_rest(const MoxState &mox, const Level &level, const SearchLimits &limits)
+RestAnswer solve_from_rest(const MoxState &mox, const Level &map, const SearchLimits &limits)
 {
     RestAnswer answer;
-    auto board = std::make_unique<Board>(Board{mox, level});
+    auto board = std::make_unique<Board>(Board{mox, map});
     switch (settle(*board, answer.settle_ticks)) {
     case End::exit:
         answer.verdict = RestVerdict::moves;

@@ -31,4 +31,4 @@ struct RestAnswer {
 // at the start of the call and never touched again: hand it values no other
 // thread writes meanwhile (a copy taken on the game thread). Mox need not be
 // at rest: the ticks he takes to come to rest with no key down come first.
-RestAnswer solve_from_rest(const MoxState &mox, const Level &level, const SearchLimits &limits);
+RestAnswer solve_from_rest(const MoxState &mox, const Level &map, const SearchLimits &limits);

@@ -8,34 +8,10 @@
 #include <memory>
 #include <queue>
 
+#include "game/solver/reach.h"
 #include "game/solver/state_table.h"
 
 namespace {
-
-// A lower bound of the moves left, for the A* order. One move carries Mox at
-// most one cell sideways or one row up (falls only go down), and a teleport
-// only from its entrance: so the exit, or an entrance first, is at least
-// this many moves away. It never drops by more than one a move, so the
-// first route found to a state when it is expanded is a shortest one.
-class MovesLeft {
-public:
-    explicit MovesLeft(const Level &l)
-    {
-        targets_.push_back({l.exit_x / TILE_SIZE, l.exit_y / TILE_SIZE});
-        for (const Teleport &t : l.teleports) targets_.push_back({t.entrance_x, t.entrance_y});
-    }
-
-    int at(int px, int py) const
-    {
-        const int cx = px / TILE_SIZE, cy = py / TILE_SIZE;
-        int best = INT_MAX;
-        for (const auto &[tx, ty] : targets_) best = std::min(best, std::abs(cx - tx) + std::max(0, cy - ty));
-        return best;
-    }
-
-private:
-    std::vector<std::pair<int, int>> targets_;
-};
 
 struct OpenEntry {
     int f, h, node;
@@ -50,6 +26,22 @@ struct OpenEntry {
 
 } // namespace
 
+// It never drops by more than one a move, so the first route A* finds to a
+// state when it is expanded is a shortest one.
+MovesLeft::MovesLeft(const Level &l)
+{
+    targets_.push_back({l.exit_x / TILE_SIZE, l.exit_y / TILE_SIZE});
+    for (const Teleport &t : l.teleports) targets_.push_back({t.entrance_x, t.entrance_y});
+}
+
+int MovesLeft::at(int px, int py) const
+{
+    const int cx = px / TILE_SIZE, cy = py / TILE_SIZE;
+    int best = INT_MAX;
+    for (const auto &[tx, ty] : targets_) best = std::min(best, std::abs(cx - tx) + std::max(0, cy - ty));
+    return best;
+}
+
 SearchResult search_exit(const Board &first_rest, const SearchLimits &limits)
 {
     using Clock = std::chrono::steady_clock;
@@ -63,9 +55,14 @@ SearchResult search_exit(const Board &first_rest, const SearchLimits &limits)
         return result;
     };
 
+    if (limits.cell_proof && exit_proved_unreachable(first_rest)) {
+        result.proof = Proof::cells;
+        return finish(SearchEnd::unreachable);
+    }
+
     auto board = std::make_unique<Board>(first_rest);
     auto from = std::make_unique<Board>(first_rest);  // the state whose moves are tried
-    StateTable table(first_rest.mox, first_rest.level.solid);
+    StateTable table(first_rest);
     const MovesLeft moves_left(first_rest.level);
     std::priority_queue<OpenEntry> open;
     int node = 0;
@@ -126,7 +123,10 @@ SearchResult search_exit(const Board &first_rest, const SearchLimits &limits)
     }
     result.states = std::min(table.size(), limits.states);
     result.bytes_per_state = table.bytes_per_state();
-    if (best_from < 0) return finish(stopped);
+    if (best_from < 0) {
+        if (stopped == SearchEnd::unreachable) result.proof = Proof::searched;
+        return finish(stopped);
+    }
     result.not_fewest = stopped != SearchEnd::unreachable;
 
     result.moves.push_back(best_move);

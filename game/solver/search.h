@@ -17,6 +17,9 @@ struct SearchLimits {
     // Checked before every state is expanded: set it (from any thread) and
     // the search ends with SearchEnd::cancelled within a few milliseconds.
     const std::atomic<bool> *cancel = nullptr;
+    // Try the relaxation over cells first (reach.h). Off only to check the
+    // relaxation against the exact search, or to time the search alone.
+    bool cell_proof = true;
 };
 
 enum class SearchEnd {
@@ -28,8 +31,16 @@ enum class SearchEnd {
     failed,         // the rules did something the search cannot follow; see error
 };
 
+// How an unreachable exit was shown to be so.
+enum class Proof {
+    none,
+    cells,     // not even the relaxation over cells reaches it (reach.h): no state was searched
+    searched,  // every rest state Mox can reach was searched
+};
+
 struct SearchResult {
     SearchEnd end = SearchEnd::failed;
+    Proof proof = Proof::none;   // for unreachable
     std::vector<Move> moves;     // when found: the fewest, unless not_fewest
     bool not_fewest = false;     // found just as a budget ran out
     long long states = 0;        // distinct rest states found
@@ -39,5 +50,20 @@ struct SearchResult {
     std::string error;
 };
 
-// Searches from the board, whose Mox must be at rest (settle first).
+// A lower bound of the moves left from Mox's pixel position, for the A*
+// order: the exit or a teleport entrance, whichever is nearer, in columns
+// plus rows up (a move carries Mox one cell sideways or one row up at most,
+// a teleport only from its entrance).
+class MovesLeft {
+public:
+    explicit MovesLeft(const Level &l);
+    int at(int px, int py) const;
+
+private:
+    std::vector<std::pair<int, int>> targets_;
+};
+
+// Searches from the board, whose Mox must be at rest (settle first). A
+// relaxation over cells (reach.h) answers first where it proves the exit
+// out of reach; the exact search runs only where it cannot.
 SearchResult search_exit(const Board &first_rest, const SearchLimits &limits);

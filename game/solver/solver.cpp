@@ -10,6 +10,7 @@
 #include "game/player/player.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
+#include "game/solver/reach.h"
 #include "level/current_set.h"
 #include "level/level.h"
 #include "level/text_reader.h"
@@ -65,9 +66,9 @@ bool load_for_search(const std::string &path, SolveReport &report)
         return fail_map(report, "the start " + cell_text(map->start_x, map->start_y) + " is inside a wall (cell code " +
                                     std::to_string(start_code) + ")");
     const int exit_code = map->solid[map->exit_x][map->exit_y];
-    if (!is_open_cell(exit_code))
-        report.warnings.push_back("the exit " + cell_text(map->exit_x, map->exit_y) + " is inside a wall (cell code " +
-                                  std::to_string(exit_code) + "): Mox reaches it only if that block goes");
+    if (!is_open_cell(exit_code) && !is_fixed_code(exit_code))
+        report.warnings.push_back("the exit " + cell_text(map->exit_x, map->exit_y) + " is inside a " +
+                                  cell_code_name(exit_code) + ": Mox reaches it only if that block goes");
     if (report.file_name != map->file_name)
         report.warnings.push_back("the map's file line says \"" + std::string(map->file_name) + "\", not \"" +
                                   report.file_name + "\": a restart would load that file");
@@ -120,12 +121,25 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
     // From here on the search runs on its own copies of the loaded level and
     // of Mox. He appears, perhaps falls, and comes to rest: the first state.
     auto board = std::make_unique<Board>(Board{player.state(), level});
+    report.loaded = std::make_shared<const Board>(*board);
+    // An exit inside a tile or a Restriction Block, which never goes: no
+    // need to watch Mox appear (unless a teleport drops him into a wall,
+    // where the relaxation does not judge).
+    const int ex = level.exit_x / TILE_SIZE, ey = level.exit_y / TILE_SIZE;
+    const int exit_code = level.solid[ex][ey];
+    if (budget.cell_proof && is_fixed_code(exit_code) && exit_code != CELL_HORIZONTAL_TUNNEL && exit_code != CELL_VERTICAL_TUNNEL &&
+        relaxed_reach(*board).usable) {
+        report.why_unreachable = "the exit " + cell_text(ex, ey) + " is inside " +
+                                 (exit_code >= 0 ? "a tile" : "a Restriction Block") +
+                                 ", which never goes";
+        return finish(SolveOutcome::unreachable);
+    }
     const End first = settle(*board, report.start_ticks);
     report.keys.assign(static_cast<size_t>(report.start_ticks), 0);
     if (first == End::exit) return finish(SolveOutcome::solved);
     if (first == End::dead) {
-        report.warnings.push_back("Mox never comes to rest after he appears (he falls off the map or is caught in "
-                                  "a teleport loop)");
+        report.why_unreachable = "Mox never comes to rest after he appears (he falls off the map or is caught in "
+                                 "a teleport loop)";
         return finish(SolveOutcome::unreachable);
     }
 
@@ -134,6 +148,11 @@ SolveReport solve_map(const std::string &path, const SolveBudget &budget)
     report.expanded = found.expanded;
     report.bytes_per_state = found.bytes_per_state;
     report.error = found.error;
+    if (found.proof == Proof::cells)
+        report.why_unreachable = "not even a relaxed search over cells, which lets every block be built or gone "
+                                 "at will, reaches the exit";
+    else if (found.proof == Proof::searched)
+        report.why_unreachable = "every state Mox can reach was searched";
     if (found.end != SearchEnd::found) return finish(outcome_of(found.end));
     if (found.not_fewest)
         report.warnings.push_back("the budget ran out before this solution was shown to have the fewest moves");
@@ -194,6 +213,12 @@ std::string cell_code_name(int code)
     case CELL_STANDING_BLOCK: return "Standing Block";
     case CELL_DOWN_BLOCK: return "Down Block";
     case CELL_CRUMBLING: return "Crumbling Block";
+    case CELL_ALL_RESTRICTION: return "All Restriction Block";
+    case CELL_STANDING_RESTRICTION: return "Standing Restriction Block";
+    case CELL_DOWN_RESTRICTION: return "Down Restriction Block";
+    case CELL_UP_RESTRICTION: return "Up Restriction Block";
+    case CELL_HORIZONTAL_TUNNEL: return "Horizontal Tunnel";
+    case CELL_VERTICAL_TUNNEL: return "Vertical Tunnel";
     default: return "code " + std::to_string(code);
     }
 }

@@ -9,6 +9,7 @@
 // in play, use solve_from_rest (game/solver/rest_solve.h).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ enum class SolveOutcome {
 struct SolveReport {
     SolveOutcome outcome = SolveOutcome::failed;
     std::string error;                 // for bad_map and failed
+    std::string why_unreachable;       // for unreachable: how it was shown
     std::vector<std::string> warnings; // things a level designer should know
     std::string map_name;              // the map's own name line
     std::string folder, file_name;     // the movie's first two lines
@@ -40,6 +42,7 @@ struct SolveReport {
     int start_ticks = 0;               // ticks before the first move (Mox appears)
     int start_pixel_x = 0, start_pixel_y = 0;
     Layer start_cells = {};            // the solid layer as the map load left it
+    std::shared_ptr<const Board> loaded;  // Mox and the level as the map load left them
     std::vector<SolutionStep> steps;   // the solution, when solved
     std::vector<uint8_t> keys;         // the solution's key bits, one per tick
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/solver/reach.h"
+
 namespace {
 
 constexpr int WRITTEN_CODES[] = {0, CELL_EMPTY, CELL_UP_BLOCK, CELL_STANDING_BLOCK, CELL_DOWN_BLOCK, CELL_CRUMBLING};
@@ -18,10 +20,10 @@ static_assert(place_field_count() <= PLACE_WORDS * PLACES_PER_WORD, "the state k
 int *flat(Layer &layer) { return &layer[0][0]; }
 const int *flat(const Layer &layer) { return &layer[0][0]; }
 
-uint64_t hash_key(const uint64_t *key)
+uint64_t hash_key(const uint64_t *key, int words)
 {
     uint64_t h = 0x9e3779b97f4a7c15ULL;
-    for (int i = 0; i < KEY_WORDS; i++) {
+    for (int i = 0; i < words; i++) {
         h ^= key[i];
         h *= 0xff51afd7ed558ccdULL;
         h ^= h >> 32;
@@ -37,27 +39,40 @@ int place_value(const MoxState &mox, const MoxField &f)
 
 } // namespace
 
-StateTable::StateTable(const MoxState &first_rest, const Layer &initial) : template_(first_rest)
+StateTable::StateTable(const Board &first_rest) : template_(first_rest.mox), is_stored_(MAP_CELLS, 0)
 {
-    std::memcpy(initial_, initial, sizeof initial_);
+    std::memcpy(initial_, first_rest.level.solid, sizeof initial_);
+    // Only the cells the rules may write; all of them where the relaxation
+    // does not judge the board.
+    const CellReach reach = relaxed_reach(first_rest);
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++)
+            if (!reach.usable || reach.may_change[x][y]) {
+                stored_cells_.push_back(x * MAP_H + y);
+                is_stored_[static_cast<size_t>(x * MAP_H + y)] = 1;
+            }
+    key_words_ = PLACE_WORDS + static_cast<int>((stored_cells_.size() + CELLS_PER_WORD - 1) / CELLS_PER_WORD);
     slots_.assign(1 << 12, 0);
 }
 
 double StateTable::bytes_per_state() const
 {
-    const double per_node = KEY_WORDS * sizeof(uint64_t) + sizeof(uint64_t) + sizeof(int) + 1 + sizeof(int);
+    const double per_node = key_words_ * sizeof(uint64_t) + sizeof(int) + 1 + sizeof(int);
     return per_node + static_cast<double>(slots_.size() * sizeof(uint32_t)) / std::max<long long>(1, size());
 }
 
+uint64_t StateTable::hash_at(size_t node) const { return hash_key(&keys_[node * static_cast<size_t>(key_words_)], key_words_); }
+
 bool StateTable::record(const Board &b, int parent, Move move, int g, int &node, bool &improved, std::string &error)
 {
-    uint64_t key[KEY_WORDS];
+    uint64_t key[MAX_KEY_WORDS];
     if (!encode(b, key, error)) return false;
-    const uint64_t h = hash_key(key);
+    const size_t words = static_cast<size_t>(key_words_);
+    const uint64_t h = hash_key(key, key_words_);
     size_t slot = h & (slots_.size() - 1);
     for (; slots_[slot]; slot = (slot + 1) & (slots_.size() - 1)) {
         const size_t n = slots_[slot] - 1;
-        if (hashes_[n] == h && std::memcmp(&keys_[n * KEY_WORDS], key, sizeof key) == 0) {
+        if (std::memcmp(&keys_[n * words], key, words * sizeof *key) == 0) {
             node = static_cast<int>(n);
             improved = g < g_[n];
             if (improved) {
@@ -70,8 +85,7 @@ bool StateTable::record(const Board &b, int parent, Move move, int g, int &node,
     }
     node = static_cast<int>(parents_.size());
     slots_[slot] = static_cast<uint32_t>(node + 1);
-    keys_.insert(keys_.end(), key, key + KEY_WORDS);
-    hashes_.push_back(h);
+    keys_.insert(keys_.end(), key, key + words);
     parents_.push_back(parent);
     moves_.push_back(static_cast<uint8_t>(move));
     g_.push_back(g);
@@ -82,7 +96,7 @@ bool StateTable::record(const Board &b, int parent, Move move, int g, int &node,
 
 void StateTable::restore(int node, Board &b) const
 {
-    const uint64_t *key = &keys_[static_cast<size_t>(node) * KEY_WORDS];
+    const uint64_t *key = &keys_[static_cast<size_t>(node) * static_cast<size_t>(key_words_)];
     b.mox = template_;
     int i = 0;
     for (const MoxField &f : MOX_FIELDS) {
@@ -91,17 +105,17 @@ void StateTable::restore(int node, Board &b) const
         i++;
         if (!f.only_while || b.mox.*f.only_while) b.mox.*f.member = v;
     }
-    const int *initial = flat(initial_);
+    std::memcpy(b.level.solid, initial_, sizeof initial_);
     int *cells = flat(b.level.solid);
-    for (int c = 0; c < MAP_CELLS; c++) {
-        const int v = static_cast<int>((key[PLACE_WORDS + c / CELLS_PER_WORD] >> (3 * (c % CELLS_PER_WORD))) & 7);
-        cells[c] = v == 0 ? initial[c] : WRITTEN_CODES[v];
+    for (size_t k = 0; k < stored_cells_.size(); k++) {
+        const int v = static_cast<int>((key[PLACE_WORDS + k / CELLS_PER_WORD] >> (3 * (k % CELLS_PER_WORD))) & 7);
+        if (v) cells[stored_cells_[k]] = WRITTEN_CODES[v];
     }
 }
 
 bool StateTable::encode(const Board &b, uint64_t *key, std::string &error) const
 {
-    std::memset(key, 0, KEY_WORDS * sizeof *key);
+    std::memset(key, 0, static_cast<size_t>(key_words_) * sizeof *key);
     // Every other field must be as it was in the first rest state, or the
     // key would lose it.
     if (!rests_like(b.mox, template_)) {
@@ -122,17 +136,28 @@ bool StateTable::encode(const Board &b, uint64_t *key, std::string &error) const
     }
     const int *initial = flat(initial_);
     const int *cells = flat(b.level.solid);
+    size_t k = 0;  // the cell's place in the key
     for (int c = 0; c < MAP_CELLS; c++) {
-        if (cells[c] == initial[c]) continue;
+        const bool stored = is_stored_[static_cast<size_t>(c)];
+        if (cells[c] == initial[c]) {
+            k += stored;
+            continue;
+        }
+        if (!stored) {
+            error = "the rules changed cell (" + std::to_string(c / MAP_H) + ", " + std::to_string(c % MAP_H) +
+                    "), which the proof over cells says never changes";
+            return false;
+        }
         uint64_t v = 0;
-        for (uint64_t k = 1; k < sizeof WRITTEN_CODES / sizeof *WRITTEN_CODES; k++)
-            if (WRITTEN_CODES[k] == cells[c]) v = k;
+        for (uint64_t code = 1; code < sizeof WRITTEN_CODES / sizeof *WRITTEN_CODES; code++)
+            if (WRITTEN_CODES[code] == cells[c]) v = code;
         if (v == 0) {
             error = "the rules wrote code " + std::to_string(cells[c]) + " into cell (" + std::to_string(c / MAP_H) +
                     ", " + std::to_string(c % MAP_H) + "), which the solver cannot store";
             return false;
         }
-        key[PLACE_WORDS + c / CELLS_PER_WORD] |= v << (3 * (c % CELLS_PER_WORD));
+        key[PLACE_WORDS + k / CELLS_PER_WORD] |= v << (3 * (k % CELLS_PER_WORD));
+        k++;
     }
     return true;
 }
@@ -141,8 +166,8 @@ void StateTable::grow()
 {
     std::vector<uint32_t> bigger(slots_.size() * 2, 0);
     const size_t mask = bigger.size() - 1;
-    for (size_t node = 0; node < hashes_.size(); node++) {
-        size_t slot = hashes_[node] & mask;
+    for (size_t node = 0; node < parents_.size(); node++) {
+        size_t slot = hash_at(node) & mask;
         while (bigger[slot]) slot = (slot + 1) & mask;
         bigger[slot] = static_cast<uint32_t>(node + 1);
     }

@@ -9,17 +9,17 @@
 #include "game/solver/moves.h"
 
 // The state key: Mox's place fields (AtRest::place in MOX_FIELDS) at 16 bits
-// each, four to a word, then the solid layer at 3 bits a cell, each cell
-// stored as "as the first rest had it" or one of the codes the rules write.
+// each, four to a word, then the cells the rules may write (reach.h) at 3
+// bits a cell, each stored as "as the first rest had it" or one of the codes
+// the rules write. Every other cell never changes, so the key leaves it out.
 constexpr int PLACE_WORDS = 2;
 constexpr int PLACES_PER_WORD = 4;
 constexpr int CELLS_PER_WORD = 21;
-constexpr int CELL_WORDS = (MAP_CELLS + CELLS_PER_WORD - 1) / CELLS_PER_WORD;
-constexpr int KEY_WORDS = PLACE_WORDS + CELL_WORDS;
+constexpr int MAX_KEY_WORDS = PLACE_WORDS + (MAP_CELLS + CELLS_PER_WORD - 1) / CELLS_PER_WORD;
 
 class StateTable {
 public:
-    StateTable(const MoxState &first_rest, const Layer &initial);
+    explicit StateTable(const Board &first_rest);
 
     long long size() const { return static_cast<long long>(parents_.size()); }
     int parent(int node) const { return parents_[static_cast<size_t>(node)]; }
@@ -40,12 +40,15 @@ public:
 
 private:
     bool encode(const Board &b, uint64_t *key, std::string &error) const;
+    uint64_t hash_at(size_t node) const;
     void grow();
 
     MoxState template_;  // Mox as he first came to rest
     Layer initial_;
-    std::vector<uint64_t> keys_;     // KEY_WORDS per node
-    std::vector<uint64_t> hashes_;
+    std::vector<int> stored_cells_;  // the flat cell indices (x * MAP_H + y) the key holds
+    std::vector<char> is_stored_;    // by flat cell index
+    int key_words_ = 0;
+    std::vector<uint64_t> keys_;     // key_words_ per node
     std::vector<int> parents_;       // -1 for the first state
     std::vector<uint8_t> moves_;     // the last move of the route
     std::vector<int> g_;             // moves of the route

@@ -103,27 +103,20 @@ TEST(RestSolve, ATrapIsUnreachableAndMoxOnHisWaySettlesFirst)
     EXPECT_EQ(a.steps.size(), 4u);
 }
 
-// An exit in the sky over an open floor: no verdict within a small budget.
-class OpenSky : public ::testing::Test {
+// A level whose search takes some 30000 states: no verdict on a small budget.
+class LongSearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        write_crafted(dir, {"...................X", "", "", "", "", "", "", "", "", "", "", "", ".@",
-                            "####################"});
         SolveReport solved;
-        SolveBudget tiny;
-        tiny.states = 10;
-        solved = solve_map("data/levels/test/t.map", tiny);
-        board = std::make_unique<Board>(Board{player.state(), level});
-        int ticks = 0;
-        settle(*board, ticks);
+        board = start_board(std::string(DEFAULT_LEVEL_DIR) + "level33.map", solved);
+        ASSERT_GT(solved.states, 10000);
     }
 
-    ScratchDir dir;
     std::unique_ptr<Board> board;
 };
 
-TEST_F(OpenSky, BudgetsAndTheCancelFlagLeaveItUndecided)
+TEST_F(LongSearch, BudgetsAndTheCancelFlagLeaveItUndecided)
 {
     SearchLimits limits;
     limits.states = 3000;
@@ -142,6 +135,7 @@ TEST_F(OpenSky, BudgetsAndTheCancelFlagLeaveItUndecided)
     cancel = false;
     limits.states = 1LL << 40;
     limits.seconds = 60;
+    limits.cell_proof = false;
     const auto began = std::chrono::steady_clock::now();
     std::thread worker([&] { a = solve_from_rest(board->mox, board->level, limits); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -52,7 +52,7 @@ TEST(MoxsolveProgram, AnswersWithItsStatusAndWritesAMovieThatReachesTheExit)
     ScratchDir dir;
     write_map(dir, "maps/gap.map", rows(".@...X..............\n###.################\n"));
     write_map(dir, "maps/boxed.map", rows("#.@.#........X......\n#!!!#...............\n"));
-    // An exit in the sky: out of reach, but only millions of states prove it.
+    // An exit in the sky: blocks cannot be stacked, which the proof over cells sees at once.
     const std::string floor = rows(".@..................\n####################\n");
     write_map(dir, "maps/sky.map", "...................X\n" + floor.substr(21));
     struct Case {
@@ -62,15 +62,26 @@ TEST(MoxsolveProgram, AnswersWithItsStatusAndWritesAMovieThatReachesTheExit)
     } cases[] = {
         {"maps/gap.map --out gap.nmv --text gap.txt", 0, "moves:    5 (right, act below, right x3)"},
         {"maps/boxed.map", 1, "exit:     unreachable"},
-        {"maps/sky.map --budget-states 500", 3, "the budget of 500 states ran out"},
+        {"maps/sky.map", 1, "exit:     unreachable: not even a relaxed search"},
+        {"'data/levels/original levels/level33.map' --budget-states 500", 3, "the budget of 500 states ran out"},
         {"maps/none.map", 4, "moxsolve: cannot open the map: maps/none.map"},
         {"", 2, "usage: moxsolve MAP.map"},
         {"maps/gap.map --budget-states 0", 2, "usage:"},
         {"maps/gap.map --budget-seconds soon", 2, "usage:"},
         {"maps/gap.map maps/boxed.map", 2, "usage:"},
+        {"--help", 0, "--cheese-movie FILE"},
+        // A file that cannot be written is named before the map is even read.
+        {"maps/none.map --out no/such/folder.nmv", 5, "cannot write no/such/folder.nmv: no such folder"},
+        {"maps/gap.map --text maps", 5, "cannot write maps: not a regular file"},
+        {"maps/gap.map --steps", 0, "act below  (2, 13) facing right, 2 ticks, (3, 14) Down Block"},
+        {"maps/gap.map --count --ablate --cheese --json", 0, "\"count\":{\"end\":\"found\""},
+        {"maps/gap.map --count --count-cap 0", 2, "usage:"},
     };
     for (const Case &c : cases) {
         const Output out = run_moxsolve(c.args);
+        if (std::string(c.args) == "--help") {
+            EXPECT_EQ(out.text.rfind("usage: moxsolve", 0), 0u);
+        }
         EXPECT_EQ(out.status, c.status) << c.args << "\n" << out.text;
         EXPECT_NE(out.text.find(c.says), std::string::npos) << c.args << "\n" << out.text;
     }

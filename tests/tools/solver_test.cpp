@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "game/solver/solver.h"
 #include "level/current_set.h"
 #include "level/level_sets.h"
 #include "level/map_text.h"
 #include "tests/support/test_support.h"
 #include "tools/moxsolve/solution_check.h"
-#include "game/solver/solver.h"
 
 namespace mox::test {
 namespace {
@@ -96,21 +96,16 @@ TEST_F(SolverTest, CraftedMapsGetTheirFewestMoves)
 
 TEST_F(SolverTest, TheBudgetsStopTheSearchAndSaySo)
 {
-    // An exit in the sky over an open floor: unreachable (blocks cannot be
-    // stacked), but proving it takes millions of states.
-    std::vector<std::string> rows(14, "");
-    rows[0] = "...................X";
-    rows[12] = ".@";
-    rows[13] = "####################";
-    const std::string map = crafted(rows);
+    // A level whose search takes some 30000 states and half a second.
+    const std::string map = std::string(DEFAULT_LEVEL_DIR) + "level33.map";
     SolveBudget states;
     states.states = 2000;
-    SolveReport r = solve(map, states);
+    SolveReport r = solve_map(map, states);
     EXPECT_EQ(r.outcome, SolveOutcome::out_of_states);
     EXPECT_EQ(r.states, 2000);
     SolveBudget time;
     time.seconds = 0.05;
-    r = solve(map, time);
+    r = solve_map(map, time);
     EXPECT_EQ(r.outcome, SolveOutcome::out_of_time);
     EXPECT_GT(r.states, 0);
 }
@@ -143,6 +138,23 @@ TEST_F(SolverTest, MapsThatCannotBePlayedGetAClearMessage)
         EXPECT_EQ(r.outcome, SolveOutcome::bad_map) << c.name;
         EXPECT_NE(r.error.find(c.message), std::string::npos) << c.name << ": " << r.error;
     }
+}
+
+TEST_F(SolverTest, StepsNameTheFallsAndTeleportsInsideAMove)
+{
+    // Through a teleport into a closed room; then off a ledge to the exit.
+    const SolveReport r = solve(crafted({"#####.....######", "#...#.....#.....", "#.@.#.....#.##..",
+                                          "#!!!#.....#.##X.", "################"},
+                                         "teleport: 3 12 -> 12 11"));
+    ASSERT_EQ(r.outcome, SolveOutcome::solved) << r.error;
+    std::vector<MoveEvent> events;
+    for (const SolutionStep &s : r.steps) events.insert(events.end(), s.events.begin(), s.events.end());
+    ASSERT_GE(events.size(), 2u) << moves_summary(r.steps);
+    EXPECT_EQ(events[0].kind, MoveEvent::teleport);
+    EXPECT_EQ(std::vector<int>({events[0].from_x, events[0].from_y, events[0].to_x, events[0].to_y}),
+              std::vector<int>({3, 12, 12, 11}));
+    EXPECT_EQ(events.back().kind, MoveEvent::fall);
+    EXPECT_EQ(std::vector<int>({events.back().to_x, events.back().to_y}), std::vector<int>({14, 13}));
 }
 
 // Every map of the default chain, and the credits level that follows it, is
