@@ -98,11 +98,13 @@ void OptionsMenu::draw(BITMAP *target) const
     draw_volume(target, music_volume, 232);
     if (BITMAP *mode = data_bitmap(system_data, windowed ? SYS_MODE_WINDOWED : SYS_MODE_FULLSCREEN))
         draw_sprite(target, mode, entries_width() + 132, 264);
-    // Which level set a new game starts with.
-    FONT *f = data_font(system_data, SYS_FONT_KEYS);
+    // Which level set a new game starts with, beside the mode's label and
+    // as light as it, on a dark shadow.
+    FONT *f = data_font(system_data, SYS_FONT_MAIN);
     if (!f) f = font;
-    textprintf_ex(target, f, entries_width() + 108, ENTRIES_Y + 32 * OPTION_LEVEL_SET, makecol(0, 0, 0), -1, "%s",
-                  level_set_name);
+    const int x = entries_width() + 132, y = ENTRIES_Y + 32 * OPTION_LEVEL_SET + (32 - text_height(f)) / 2;
+    textprintf_ex(target, f, x + 2, y + 2, makecol(20, 16, 40), -1, "%s", level_set_name);
+    textprintf_ex(target, f, x, y, makecol(255, 255, 255), -1, "%s", level_set_name);
 }
 
 bool OptionsMenu::act()
