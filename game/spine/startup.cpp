@@ -104,20 +104,24 @@ void take_stop_requests()
 
 } // namespace
 
+bool window_required = false;
+
 // 640x480 at 16 bits, else 15, in the mode the settings ask for. When that
 // mode cannot be set the game says so and takes the other one, as the options
 // menu does, and the settings file records the mode in use. Without either
 // the game cannot run at all.
 void set_graphics_mode()
 {
-    const int wanted = windowed ? 1 : 0;
+    const int wanted = windowed || window_required ? 1 : 0;
     if (set_game_graphics_mode(wanted ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     if (set_game_graphics_mode(wanted ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED)) {
         windowed = !wanted;
         show_message(wanted ? "Sorry. Windowed does \nnot work on your system!"
                             : "Sorry. Full screen does \nnot work on your system!");
-        write_settings(SETTINGS_FILE);  // a failure leaves the old file; the mode is asked for again next time
+        // A failure leaves the old file: the mode is asked for again next time.
+        // A window required by the caller is not the settings' wish.
+        if (!window_required) write_settings(SETTINGS_FILE);
         return;
     }
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
@@ -167,13 +171,18 @@ void start_resources()
 
 // A stop asked for during start-up (a signal, the close button) is taken
 // between its phases, so a slow start on a busy machine still ends promptly.
-void start_game()
+void start_game_without_screens()
 {
     wire_subsystems();
     start_system();
     act_on_stop_request();
     start_resources();
     act_on_stop_request();
+}
+
+void start_game()
+{
+    start_game_without_screens();
     play_screens.logo();
     play_screens.main_menu();
 }
