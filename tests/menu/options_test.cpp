@@ -286,7 +286,6 @@ TEST_F(KeyConfigTest, ARowWaitingForItsKeySaysSoAndEscLeavesAsBackDoes)
     EXPECT_TRUE(tick_with(keys, {KEY_ESC}));
 
     // The options menu: ESC is Back, and the settings are written.
-    OptionsMenu options;
     options.open();
     esc_latch = 0;
     sound_volume = 102;
