@@ -28,14 +28,16 @@ def button(selected):
 def cursor():
     def paint(d, k, img):
         # a little shooting star pointing right
-        d.polygon([(2 * k, 12 * k), (18 * k, 14 * k), (18 * k, 18 * k), (2 * k, 20 * k)], fill=(255, 200, 120, 160))
+        # wholly within the row's top 23 pixels: on the last row of the key
+        # screen it keeps clear of the version line below
+        d.polygon([(2 * k, 9 * k), (18 * k, 11 * k), (18 * k, 15 * k), (2 * k, 17 * k)], fill=(255, 200, 120, 160))
         pts = []
         for i in range(10):
             a = -math.pi / 2 + i * math.pi / 5
-            r = (10 if i % 2 == 0 else 4.2) * k
-            pts.append((21 * k + r * math.cos(a), 16 * k + r * math.sin(a)))
+            r = (9 if i % 2 == 0 else 3.8) * k
+            pts.append((21 * k + r * math.cos(a), 13 * k + r * math.sin(a)))
         d.polygon(pts, fill=P.GOLD)
-        d.ellipse((18 * k, 13 * k, 24 * k, 19 * k), fill=P.STAR)
+        d.ellipse((18 * k, 10 * k, 24 * k, 16 * k), fill=P.STAR)
     return flatten(supersample(32, 32, 4, paint), outline=P.INK)
 
 
@@ -110,11 +112,13 @@ def mode_label(text):
     return flatten(img, outline=None, threshold=100)
 
 
+# 78 high, within the 80-pixel row pitch: the second line of a saved game
+# ("Level Set: ...") stands inside the frame, not on its rim.
 def list_frame(selected):
     if selected:
-        layer = ui.panel(560, 72, 14, face=(96, 70, 170), rim=(255, 214, 120), top=(110, 84, 190))
+        layer = ui.panel(560, 78, 14, face=(96, 70, 170), rim=(255, 214, 120), top=(110, 84, 190))
     else:
-        layer = ui.panel(560, 72, 14, face=(30, 26, 66), rim=(110, 96, 190), top=(38, 32, 80))
+        layer = ui.panel(560, 78, 14, face=(30, 26, 66), rim=(110, 96, 190), top=(38, 32, 80))
     return flatten(layer, outline=None)
 
 
@@ -171,7 +175,7 @@ def build(ctx):
     ctx.font(I['SYS_FONT_KEYS'], 'font_keys', fonts.glyphs('keys'))
     ctx.bitmap(I['SYS_KEYS_ENTRIES'], 'keys_entries',
                ui.entries(['Up', 'Down', 'Left', 'Right', 'Action', 'Restart', 'Music', 'Save', 'Done'], 420,
-                          size=20, plate=(94, 419), label_width=92))
+                          size=20, plate=(94, 419), label_width=92, plate_rows=8))
     ctx.bitmap(I['SYS_KEYS_HEADING'], 'keys_heading', ui.heading('Configure Keys'))
     ctx.font(I['SYS_FONT_TITLE'], 'font_title', fonts.glyphs('title'))
     ctx.bitmap(I['SYS_LIST_OVERLAY'], 'list_overlay', overlay_list())

@@ -14,14 +14,17 @@ def label_rgba(text, size=24, fill=None, outline=P.INK, width=2):
     return img, origin
 
 
-def entries(labels, width, row=32, size=22, plate=None, label_width=None):
+def entries(labels, width, row=32, size=22, plate=None, label_width=None, plate_rows=None):
     """A menu entries picture: one label per 32-pixel row, on magenta.
-    plate=(x0, x1) draws a light plate per row from x0 to x1 (for black text
-    printed over it); label_width shrinks labels that would run into it."""
+    plate=(x0, x1) draws a light plate from x0 to x1 on each of the first
+    plate_rows rows (all when None), for black text printed over it;
+    label_width shrinks labels that would run into it. Every label stands on
+    one baseline in its row, descenders or not, so the rows are evenly spaced."""
     img = new_rgba(width, row * len(labels))
     d = ImageDraw.Draw(img)
+    tallest = max(label_rgba(text, size)[0].height for text in labels)
     for i, text in enumerate(labels):
-        if plate:
+        if plate and (plate_rows is None or i < plate_rows):
             x0, x1 = plate
             d.rounded_rectangle((x0, i * row + 2, x1, i * row + row - 3), radius=8, fill=(214, 208, 244, 255),
                                 outline=(90, 76, 150, 255), width=2)
@@ -29,7 +32,7 @@ def entries(labels, width, row=32, size=22, plate=None, label_width=None):
         lab, _ = label_rgba(text, size)
         if label_width and lab.width > label_width:
             lab = lab.resize((label_width, lab.height), Image.LANCZOS)
-        img.alpha_composite(lab, (0, max(0, i * row + (row - lab.height) // 2)))
+        img.alpha_composite(lab, (0, max(0, i * row + (row - tallest) // 2)))
     return flatten(img, outline=None, threshold=100)
 
 

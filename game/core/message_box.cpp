@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "game/core/key_handover.h"
 #include "level/ticks.h"
 
 void no_message_observer(const char *) {}
@@ -20,4 +21,5 @@ void show_message(const char *format, ...)
     message_observer(text);
     allegro_message("%s", text);
     drop_ticks();
+    hand_over_keys();
 }

@@ -1,6 +1,7 @@
 #include "game/core/modal.h"
 
 #include "game/core/back_buffer.h"
+#include "game/core/key_handover.h"
 #include "level/ticks.h"
 
 bool modal_pass(const ModalScreen &screen)
@@ -19,4 +20,5 @@ void run_modal(const ModalScreen &screen)
     do {
         wait_for_tick();
     } while (!modal_pass(screen));
+    if (screen.hands_over_keys) hand_over_keys();
 }

@@ -20,6 +20,9 @@ struct ModalScreen {
     // such as one that draws a random number each tick, keeps stepping on the
     // ticks left in the pass after it says done.
     bool steps_every_pending_tick = false;
+    // Play that follows a screen ignores the keys still held as it closes,
+    // until each is let go. A wipe within play hands nothing over.
+    bool hands_over_keys = true;
 };
 
 // One pass: the step once per pending tick of tick_counter, then the frame
@@ -29,5 +32,6 @@ struct ModalScreen {
 // whether the screen is done.
 bool modal_pass(const ModalScreen &screen);
 
-// Runs passes until the screen is done, each after waiting for a tick.
+// Runs passes until the screen is done, each after waiting for a tick, then
+// hands the keys over (unless the screen says not to).
 void run_modal(const ModalScreen &screen);

@@ -31,5 +31,6 @@ void transition()
     BlockWipe wipe;
     ModalScreen wipe_screen{[&] { return wipe.step(); }, [&](BITMAP *target) { wipe.draw(target); }};
     wipe_screen.steps_every_pending_tick = true;
+    wipe_screen.hands_over_keys = false;
     run_modal(wipe_screen);
 }

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "game/core/game_state.h"
+#include "game/player/player.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
 #include "level/fatal.h"
@@ -84,7 +85,7 @@ ConfirmAnswer ConfirmWindow::step()
     if (!open_ || notice_) return ConfirmAnswer::none;
     if (press_once(left_latch_, key[KEY_LEFT] != 0)) yes_ = !yes_;
     if (press_once(right_latch_, key[KEY_RIGHT] != 0)) yes_ = !yes_;
-    if (!press_once(*enter_latch_, key[KEY_ENTER] != 0)) return ConfirmAnswer::none;
+    if (!press_once(*enter_latch_, confirm_keys_down(player.keys))) return ConfirmAnswer::none;
     open_ = false;
     return yes_ ? ConfirmAnswer::yes : ConfirmAnswer::no;
 }

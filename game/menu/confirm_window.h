@@ -24,11 +24,18 @@ public:
     void reset();
     // Opens the window; the choice stays what it was during this visit.
     void open() { open_ = true; }
+    // Opens the window on No, whatever was chosen before: for questions whose
+    // Yes erases or overwrites a file.
+    void open_on_no()
+    {
+        yes_ = 0;
+        open_ = true;
+    }
     bool is_open() const { return open_; }
     bool choice_is_yes() const { return yes_ != 0; }
 
-    // One tick while open: Left and Right toggle the choice, Enter closes
-    // the window with it. ESC and every other key are ignored.
+    // One tick while open: Left and Right toggle the choice, Enter (or the
+    // action key) closes the window with it. ESC and every other key are ignored.
     ConfirmAnswer step();
     void draw(BITMAP *target) const;
 

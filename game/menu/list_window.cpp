@@ -76,10 +76,14 @@ ListChoice ListWindow::step_keys()
 
     const bool esc = escape_ == ListEscape::through_latch ? press_once(esc_latch, key[KEY_ESC] != 0)
                                                             : key[KEY_ESC] != 0;
-    if (esc) return {ListResult::cancelled, index()};
+    if (esc) {
+        // The screen below does not take the same press as its own ESC.
+        esc_latch = -1;
+        return {ListResult::cancelled, index()};
+    }
     // A press during a slide is used up, not kept for later: holding a key
     // acts once.
-    if (press_once(*enter_latch_, key[KEY_ENTER] != 0) && !sliding()) return {ListResult::chosen, index()};
+    if (press_once(*enter_latch_, confirm_keys_down(player.keys)) && !sliding()) return {ListResult::chosen, index()};
 
     const bool down = key[KEY_DOWN] || bound_key_down(player.keys[Action::down]);
     if (press_once(down_latch_, down) && count() > 0 && !sliding() && index() < last_index()) {

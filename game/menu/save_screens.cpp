@@ -1,6 +1,7 @@
 #include "game/menu/save_screens.h"
 
 #include <allegro.h>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "game/menu/run_screen.h"
 #include "game/menu/saved_games.h"
 #include "game/menu/start_level.h"
+#include "game/player/player.h"
 #include "level/current_set.h"
 #include "level/data_index.h"
 #include "level/level.h"
@@ -21,15 +23,6 @@ constexpr const char *SUBTITLE_ERASE = "Erase Which Slot?";
 constexpr const char *NEW_SAVE = "New Save";
 constexpr const char *NO_SAVED_GAMES = "No Saved Games";
 
-std::vector<ListEntry> saved_game_entries()
-{
-    std::vector<ListEntry> entries;
-    for (size_t i = 0; i < saved_games.size(); i++)
-        entries.push_back({std::to_string(i + 1) + ": " + saved_games[i].map_title,
-                           std::string("Level Set: ") + saved_games[i].set_name});
-    return entries;
-}
-
 void relist(ListWindow &list)
 {
     list_saved_games();
@@ -38,12 +31,27 @@ void relist(ListWindow &list)
 
 } // namespace
 
+std::vector<ListEntry> saved_game_entries()
+{
+    std::vector<ListEntry> entries;
+    for (size_t i = 0; i < saved_games.size(); i++) {
+        const SaveEntry &save = saved_games[i];
+        // A damaged save has no set to name: its entry has no second line.
+        const bool damaged = std::strcmp(save.map_title, DAMAGED_SAVE_TITLE) == 0;
+        entries.push_back({std::to_string(i + 1) + ": " + save.map_title,
+                           damaged ? std::string() : std::string("Level Set: ") + save.set_name});
+    }
+    return entries;
+}
+
 // ---- Save Game ----
 
 void SaveScreen::open()
 {
     list_saved_games();
-    enter_latch_ = 0;
+    // The action key may be held in play as S opens the screen: only a fresh
+    // press confirms here.
+    enter_latch_ = confirm_keys_down(player.keys) ? -1 : 0;
     confirm.reset();
     list.open(saved_game_entries(), NEW_SAVE, NEW_SAVE, true, &enter_latch_, ListEscape::through_latch);
     pending_ = Pending::none;
@@ -65,7 +73,7 @@ bool SaveScreen::step()
             play_sound(SOUND_MENU_SELECT);
             chosen_ = choice.index;
             if (chosen_ < list.count())
-                confirm.open();
+                confirm.open_on_no();
             else
                 pending_ = Pending::new_save;
         }
@@ -139,8 +147,9 @@ bool LoadScreen::act()
     if (pending == Pending::close) return true;
     if (pending != Pending::load) return false;
     // A saved game that cannot be read has said why; the list stays.
-    if (!load_saved_game(saved_games[chosen_].path)) return false;
-    build_start_levels(level.next_map);
+    SaveGame save;
+    if (!load_saved_game(saved_games[chosen_].path, &save)) return false;
+    build_start_levels(level.next_map, save.map_file);
     switch (run_start_level_window()) {
     case StartLevelResult::chosen:
         loaded_ = true;
@@ -189,7 +198,7 @@ bool EraseScreen::step()
             confirm_latch = -1;
             chosen_ = choice.index;
             if (list.count() > 0)
-                confirm.open();
+                confirm.open_on_no();
             else
                 pending_ = Pending::close;
         }

@@ -58,6 +58,10 @@ private:
 };
 
 // Modal; returns when the player presses ESC.
+// The listed saved games as the three screens show them: "%d: %s" with the
+// position and the map's title, and "Level Set: %s" under it.
+std::vector<ListEntry> saved_game_entries();
+
 void run_save_screen();
 // Modal; true when a saved game was loaded and its start level chosen.
 bool run_load_screen();

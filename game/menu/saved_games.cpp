@@ -24,8 +24,6 @@ constexpr const char *SAVE_FOLDER = "data/saves";
 constexpr const char *SAVE_SUFFIX = ".nsv";
 constexpr const char *SAVE_NAME_FORMAT = "data/saves/Save_%03d.nsv";
 
-bool is_key(int scancode) { return scancode > 0 && scancode < KEY_MAX; }
-
 std::string map_path(const SaveGame &save) { return std::string(save.level_dir) + save.map_file; }
 
 } // namespace
@@ -60,8 +58,10 @@ SaveFileRead read_save_file(const char *path, SaveGame &save)
     bool whole = true;
     for (char *line : {save.level_dir, save.map_file, save.set_name, save.first_map, save.set_file})
         whole = in.read_line(line, TEXT_SIZE) && whole;
-    for (int &k : save.keys) whole = in.read_int(k) && is_key(k) && whole;
-    if (!whole || !is_safe_level_dir(save.level_dir) || !is_plain_file_name(save.map_file) ||
+    for (int &k : save.keys) whole = in.read_int(k) && whole;
+    // Bindings the key configuration could not have made (ESC, an F-key, a
+    // key twice) would take the menu key or a key's second meaning away.
+    if (!whole || !bindings_are_valid(save.keys) || !is_safe_level_dir(save.level_dir) || !is_plain_file_name(save.map_file) ||
         !is_plain_file_name(save.first_map))
         return SaveFileRead::damaged;
     return SaveFileRead::ok;
@@ -118,7 +118,7 @@ bool save_game(const char *path)
     return written;
 }
 
-bool load_saved_game(const char *path)
+bool load_saved_game(const char *path, SaveGame *read)
 {
     SaveGame save;
     switch (read_save_file(path, save)) {
@@ -139,5 +139,6 @@ bool load_saved_game(const char *path)
     // Read for its next map and its background, which the start-level window
     // shows; play enters the level chosen there.
     level.load(save.map_file);
+    if (read) *read = save;
     return true;
 }

@@ -28,8 +28,9 @@ struct SaveGame {
 enum class SaveFileRead {
     ok,
     not_opened,
-    damaged,  // lines missing, a binding that is no key, or a folder or map
-              // name that would lead out of the game's folders
+    damaged,  // lines missing, bindings the key configuration would refuse,
+              // or a folder or map name that would lead out of the game's
+              // folders
 };
 
 // Writes the file whole: a crash or a full disk never leaves it half
@@ -69,5 +70,6 @@ bool save_game(const char *path);
 // Reads a saved game and, when it is whole and its map exists, makes it the
 // current state: set, bindings, and the saved map read into the level (not
 // yet entered for play: the start-level window enters the level chosen).
-// Otherwise shows why and changes nothing. True when loaded.
-bool load_saved_game(const char *path);
+// Otherwise shows why and changes nothing. True when loaded; read (when
+// given) receives the saved game's lines.
+bool load_saved_game(const char *path, SaveGame *read = nullptr);

@@ -17,7 +17,7 @@
 std::vector<StartLevel> start_levels;
 int start_set_missing = 0;
 
-void build_start_levels(const char *stop_name)
+void build_start_levels(const char *stop_name, const char *saved_map)
 {
     start_levels.clear();
     start_set_missing = 0;
@@ -42,6 +42,16 @@ void build_start_levels(const char *stop_name)
         return;
     }
     start_levels.assign(kept.rbegin(), kept.rend());
+    // A chain whose first map is the saved map's next map: the walk stops
+    // before it begins, yet the saved map itself can always be played.
+    MapHeader header;
+    if (start_levels.empty() && saved_map &&
+        read_map_header((std::string(level_dir) + saved_map).c_str(), header) != MapReadResult::not_opened) {
+        StartLevel entry;
+        copy_text(entry.title, sizeof entry.title, header.name);
+        copy_text(entry.map_file, sizeof entry.map_file, saved_map);
+        start_levels.push_back(entry);
+    }
 }
 
 void StartLevelWindow::open()

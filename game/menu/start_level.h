@@ -21,8 +21,9 @@ extern std::vector<StartLevel> start_levels;
 extern int start_set_missing;
 
 // Walks the current set's chain from first_map until the map named
-// stop_name (the saved map's next map).
-void build_start_levels(const char *stop_name);
+// stop_name (the saved map's next map). When the walk lists nothing, the
+// saved map (a file name in level_dir), when given, is the one entry.
+void build_start_levels(const char *stop_name, const char *saved_map = nullptr);
 
 enum class StartLevelResult { chosen, set_missing, cancelled };
 

@@ -57,7 +57,9 @@ int MainMenu::first_entry() const { return game_in_progress ? MENU_NEW_GAME : ME
 
 void MainMenu::open()
 {
-    selection = first_entry();
+    // On Resume (or New Game, the same row, with no game in progress): a
+    // stray Enter never starts over.
+    selection = MENU_RESUME;
     confirm.reset();
     cursor_ = MenuCursor();
     pending_ = Pending::none;
@@ -67,32 +69,38 @@ void MainMenu::choose()
 {
     switch (selection) {
     case MENU_QUIT: pending_ = Pending::quit; break;
-    case MENU_NEW_GAME: pending_ = Pending::new_game; break;
+    case MENU_NEW_GAME: ask_or(Pending::new_game); break;
     case MENU_RESUME: pending_ = game_in_progress ? Pending::resume : Pending::new_game; break;
-    case MENU_LOAD:
-        if (game_in_progress)
-            confirm.open();
-        else
-            pending_ = Pending::load;
-        break;
-    case MENU_TUTORIALS:
-        if (game_in_progress)
-            confirm.open();
-        else
-            pending_ = Pending::tutorials;
-        break;
+    case MENU_LOAD: ask_or(Pending::load); break;
+    case MENU_TUTORIALS: ask_or(Pending::tutorials); break;
     case MENU_OPTIONS: pending_ = Pending::options; break;
     }
 }
 
+// Whatever would end the game in progress asks first.
+void MainMenu::ask_or(Pending what)
+{
+    if (game_in_progress)
+        confirm.open();
+    else
+        pending_ = what;
+}
+
 bool MainMenu::step()
 {
+    const bool esc = press_once(esc_latch, key[KEY_ESC] != 0);
     if (confirm.is_open()) {
-        if (confirm.step() == ConfirmAnswer::yes)
-            pending_ = selection == MENU_LOAD ? Pending::load : Pending::tutorials_confirmed;
+        if (confirm.step() == ConfirmAnswer::yes) {
+            if (selection == MENU_NEW_GAME)
+                pending_ = Pending::new_game;
+            else
+                pending_ = selection == MENU_LOAD ? Pending::load : Pending::tutorials_confirmed;
+        }
+    } else if (esc && game_in_progress) {
+        pending_ = Pending::resume;
     } else {
         cursor_.step(selection, first_entry(), ENTRY_COUNT - 1);
-        if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.keys[Action::act]))) {
+        if (press_once(confirm_latch, confirm_keys_down(player.keys))) {
             play_sound(SOUND_MENU_SELECT);
             choose();
         }

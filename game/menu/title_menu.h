@@ -13,8 +13,8 @@ enum MainMenuEntry { MENU_NEW_GAME = 0, MENU_RESUME = 1, MENU_LOAD = 2, MENU_TUT
 
 class MainMenu {
 public:
-    // A new visit: the selection on the first entry shown, the confirmation
-    // closed on No, the latches clear.
+    // A new visit: the selection on Resume (New Game with no game in
+    // progress), the confirmation closed on No, the latches clear.
     void open();
     bool step();
     void draw(BITMAP *target) const;
@@ -27,6 +27,7 @@ public:
 private:
     enum class Pending { none, new_game, resume, load, tutorials, tutorials_confirmed, options, quit };
     void choose();
+    void ask_or(Pending what);
     int first_entry() const;
 
     MenuCursor cursor_;

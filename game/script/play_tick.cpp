@@ -9,7 +9,7 @@
 TickInput game_tick_input()
 {
     TickInput input;
-    input.keys = held_keys(player.keys);
+    input.keys = fresh_held_keys(player.keys);
     input.keys_held_back = text_box.is_active() || movie.movie_playing;
     return input;
 }

@@ -30,7 +30,7 @@ void esc_key()
 
 void save_key()
 {
-    if (bound_key_down(player.keys[Action::save]) && !in_lesson()) play_screens.save_menu();
+    if (fresh_bound_key_down(player.keys[Action::save]) && !in_lesson()) play_screens.save_menu();
 }
 
 // Not during the credits: the credits level plays itself from its movie,
@@ -39,7 +39,7 @@ void restart_key()
 {
     const bool in_loop = player.in_teleport_loop(level);
     const bool allowed = !in_lesson() && !credits.running && (!player.is_fading() || in_loop);
-    if (!press_once(level.restart_latch, bound_key_down(player.keys[Action::restart]), allowed)) return;
+    if (!press_once(level.restart_latch, fresh_bound_key_down(player.keys[Action::restart]), allowed)) return;
     if (in_loop) {
         player.leave_teleport_loop();
     } else {
@@ -61,7 +61,7 @@ void finish_restart()
 
 void music_key()
 {
-    if (press_once(music_latch, bound_key_down(player.keys[Action::music]))) next_song();
+    if (press_once(music_latch, fresh_bound_key_down(player.keys[Action::music]))) next_song();
 }
 
 void screenshot_key()

@@ -15,11 +15,9 @@
 namespace {
 
 constexpr int ITEMS = KEY_CONFIG_DONE + 1;
-constexpr int LAST_SCANNED = 90;   // KEY_DEL_PAD: the keypad Enter cannot be bound
+constexpr int LAST_SCANNED = KEY_DEL_PAD;  // the keypad Enter cannot be bound
 constexpr int LAST_CLEARED = 118;
 constexpr int ENTRIES_Y = 180;
-
-bool never_bound(int scancode) { return scancode >= KEY_F1 && scancode <= KEY_ESC; }
 
 bool bound_elsewhere(int scancode, int item)
 {
@@ -37,17 +35,19 @@ void KeyConfig::open()
     cursor_ = MenuCursor();
 }
 
-// The first key down is taken, once Enter (which started the wait) has been
-// let go; ESC held gives up.
+// The first key down is taken, once the key that started the wait (Enter or
+// the action key) has been let go; ESC held gives up, and that press does
+// not also leave the screen.
 void KeyConfig::take_key()
 {
     for (int scancode = 1; scancode <= LAST_SCANNED; scancode++) {
-        if (!key[KEY_ENTER]) confirm_latch = 0;
+        if (!confirm_keys_down(player.keys)) confirm_latch = 0;
         if (key[KEY_ESC]) {
+            esc_latch = -1;
             waiting_ = 0;
             return;
         }
-        if (!key[scancode] || never_bound(scancode) || confirm_latch) continue;
+        if (!key[scancode] || !is_bindable_key(scancode) || confirm_latch) continue;
         if (bound_elsewhere(scancode, item))
             play_sound(SOUND_REFUSED);
         else
@@ -65,7 +65,9 @@ bool KeyConfig::step()
         take_key();
     } else {
         cursor_.step(item, 0, ITEMS - 1);
-        if (press_once(confirm_latch, key[KEY_ENTER] != 0)) {
+        // ESC leaves as Done does, without its sound.
+        if (press_once(esc_latch, key[KEY_ESC] != 0)) done = true;
+        if (!done && press_once(confirm_latch, confirm_keys_down(player.keys))) {
             play_sound(SOUND_MENU_SELECT);
             if (item == KEY_CONFIG_DONE)
                 done = true;
@@ -91,9 +93,11 @@ void KeyConfig::draw(BITMAP *target) const
     title_backdrop.draw(target, look);
     FONT *f = data_font(system_data, SYS_FONT_KEYS);
     if (!f) f = font;
-    for (int i = 0; i < ACTION_COUNT; i++)
-        textprintf_ex(target, f, 200, ENTRIES_Y + 32 * i, makecol(0, 0, 0), -1, "%s",
-                      key_name(player.keys.scancodes[i], true));
+    for (int i = 0; i < ACTION_COUNT; i++) {
+        // The row waiting for its new key says so until a key is taken.
+        const char *name = waiting_ && i == item ? WAITING_LABEL : key_name(player.keys.scancodes[i], true);
+        textprintf_ex(target, f, 200, ENTRIES_Y + 32 * i, makecol(0, 0, 0), -1, "%s", name);
+    }
 }
 
 void key_config()

@@ -8,6 +8,8 @@
 struct BITMAP;
 
 constexpr int KEY_CONFIG_DONE = 8;  // the item after the eight bindings
+// What a row's field shows while it waits for its new key.
+constexpr const char *WAITING_LABEL = "PRESS A KEY";
 
 class KeyConfig {
 public:

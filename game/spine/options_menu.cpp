@@ -16,6 +16,7 @@
 #include "game/player/player.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
+#include "level/current_set.h"
 #include "level/key_latch.h"
 #include "level/ticks.h"
 
@@ -68,9 +69,14 @@ bool OptionsMenu::step()
         if (item == OPTION_SOUND) change_volume(sound_volume, 1);
         if (item == OPTION_MUSIC) change_volume(music_volume, 1);
     }
-    if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.keys[Action::act]))) {
+    if (press_once(confirm_latch, confirm_keys_down(player.keys))) {
         play_sound(SOUND_MENU_SELECT);
         if (item >= OPTION_SCREEN_MODE) pending_ = true;
+    }
+    // ESC leaves as Back does (the settings are written), without its sound.
+    if (!pending_ && press_once(esc_latch, key[KEY_ESC] != 0)) {
+        item = OPTION_BACK;
+        pending_ = true;
     }
     title_backdrop.step();
     return pending_;
@@ -92,6 +98,13 @@ void OptionsMenu::draw(BITMAP *target) const
     draw_volume(target, music_volume, 232);
     if (BITMAP *mode = data_bitmap(system_data, windowed ? SYS_MODE_WINDOWED : SYS_MODE_FULLSCREEN))
         draw_sprite(target, mode, entries_width() + 132, 264);
+    // Which level set a new game starts with, beside the mode's label and
+    // as light as it, on a dark shadow.
+    FONT *f = data_font(system_data, SYS_FONT_MAIN);
+    if (!f) f = font;
+    const int x = entries_width() + 132, y = ENTRIES_Y + 32 * OPTION_LEVEL_SET + (32 - text_height(f)) / 2;
+    textprintf_ex(target, f, x + 2, y + 2, makecol(20, 16, 40), -1, "%s", level_set_name);
+    textprintf_ex(target, f, x, y, makecol(255, 255, 255), -1, "%s", level_set_name);
 }
 
 bool OptionsMenu::act()

@@ -12,6 +12,7 @@
 #include "game/core/block_strips.h"
 #include "game/core/game_state.h"
 #include "game/core/level_view.h"
+#include "game/core/message_box.h"
 #include "game/core/music.h"
 #include "game/spine/map_entry.h"
 #include "game/spine/options_menu.h"
@@ -65,15 +66,6 @@ void start_sound()
     }
 }
 
-// 640x480 at 16 bits, else 15; without either the game cannot run at all.
-void set_graphics_mode()
-{
-    if (set_game_graphics_mode(windowed || window_required ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
-    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    allegro_message("Sorry. You need at least a \n 15bit or 16bit grahpics card");
-    std::exit(1);
-}
-
 void reserve_sample_voices()
 {
     reserve_voices(64, -1);
@@ -113,6 +105,29 @@ void take_stop_requests()
 } // namespace
 
 bool window_required = false;
+
+// 640x480 at 16 bits, else 15, in the mode the settings ask for. When that
+// mode cannot be set the game says so and takes the other one, as the options
+// menu does, and the settings file records the mode in use. Without either
+// the game cannot run at all.
+void set_graphics_mode()
+{
+    const int wanted = windowed || window_required ? 1 : 0;
+    if (set_game_graphics_mode(wanted ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    if (set_game_graphics_mode(wanted ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED)) {
+        windowed = !wanted;
+        show_message(wanted ? "Sorry. Windowed does \nnot work on your system!"
+                            : "Sorry. Full screen does \nnot work on your system!");
+        // A failure leaves the old file: the mode is asked for again next time.
+        // A window required by the caller is not the settings' wish.
+        if (!window_required) write_settings(SETTINGS_FILE);
+        return;
+    }
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("Sorry. You need at least a \n 15bit or 16bit grahpics card");
+    std::exit(1);
+}
 
 void wire_subsystems()
 {

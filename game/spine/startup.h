@@ -5,6 +5,10 @@
 // and the hand-over points are filled in before anything can load.
 void wire_subsystems();
 
+// The graphics mode at start-up: the settings' mode, else the other one (the
+// player is told, and data/settings.txt records the mode in use).
+void set_graphics_mode();
+
 // Allegro, the timer, the settings, sound, the graphics mode and the music
 // list: everything that needs a display.
 void start_system();

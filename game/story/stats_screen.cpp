@@ -8,6 +8,7 @@
 #include "game/core/music.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
+#include "level/key_latch.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ std::vector<StatsLine> stats_lines(const GameStats &s, int h)
 bool StatsScreen::update()
 {
     if (key[KEY_ENTER]) enter_seen = true;
+    if (press_once(action_latch, bound_key_down(player.keys[Action::act]))) enter_seen = true;
     update_level_background(level);
     music_check();
     return enter_seen;

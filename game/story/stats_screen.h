@@ -20,9 +20,13 @@ std::vector<StatsLine> stats_lines(const GameStats &stats, int h);
 
 struct StatsScreen {
     bool enter_seen = false;
+    // The action key builds in play: one still held from the level's last
+    // moment does not count until it has been let go.
+    int action_latch = -1;
 
-    // One tick: Enter, the background, the music check. Returns true once
-    // Enter was down; a key still held from before counts.
+    // One tick: Enter or the action key, the background, the music check.
+    // Returns true once Enter was down (a key still held from before counts)
+    // or the action key was pressed afresh.
     bool update();
     void draw(BITMAP *target) const;
 };

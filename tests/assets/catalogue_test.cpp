@@ -577,13 +577,40 @@ TEST(Catalogue, WindowAndMenuPiecesFitTogether)
     EXPECT_NE(getpixel(frame, 0, 73), mask);
     EXPECT_NE(getpixel(frame, 265, 0), mask);
     // Key names are black at x >= 200 on the key entries picture, drawn at
-    // x 100: a light plate under them.
+    // x 100: a light plate under each of the eight, none by Done.
     BITMAP *keys = sys(SYS_KEYS_ENTRIES);
     for (int row = 0; row < 9; row++) {
         int c = getpixel(keys, 150, row * 32 + 16);
+        if (row == 8) {
+            EXPECT_EQ(c, bitmap_mask_color(keys)) << "Done has no field";
+            continue;
+        }
         EXPECT_NE(c, bitmap_mask_color(keys)) << "row " << row;
         EXPECT_GT((getr(c) * 3 + getg(c) * 6 + getb(c)) / 10, 150) << "row " << row;
     }
+    // A key name's capitals start below the field's rim (3 px down); the
+    // cursor on the last row keeps clear of the version line at y 460.
+    FONT *names = static_cast<FONT *>(datafile("d_system.dat")[SYS_FONT_KEYS].dat);
+    ASSERT_NE(names, nullptr);
+    BITMAP *name = create_bitmap(200, 32);
+    clear_to_color(name, makecol(255, 255, 255));
+    textout_ex(name, names, "W", 0, 0, makecol(0, 0, 0), -1);
+    int first_ink = 32;
+    for (int y = 31; y >= 0; y--)
+        for (int x = 0; x < 40; x++)
+            if (getpixel(name, x, y) == makecol(0, 0, 0)) first_ink = y;
+    destroy_bitmap(name);
+    EXPECT_GE(first_ink, 5) << "the field's rim is rows 2..4";
+    BITMAP *cursor = sys(SYS_MENU_CURSOR);
+    for (int y = 460 - 436; y < cursor->h; y++)
+        for (int x = 0; x < cursor->w; x++)
+            EXPECT_EQ(getpixel(cursor, x, y), bitmap_mask_color(cursor)) << x << "," << y;
+    // A saved game's second line (default font, 38 px below the first)
+    // stands inside the list frame, above its rim.
+    const int frame_h = sys(SYS_LIST_FRAME)->h;
+    const int first_y = frame_h / 2 - text_height(main_font) / 2;
+    EXPECT_LE(first_y + 38 + text_height(font), frame_h - 4);
+    EXPECT_LE(frame_h, 80) << "within the row pitch";
 }
 
 TEST(Catalogue, EditorLabelsLandOnALightStrip)

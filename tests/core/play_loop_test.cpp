@@ -9,6 +9,8 @@
 #include "game/core/block_strips.h"
 #include "game/core/level_view.h"
 #include "game/core/map_entry.h"
+#include "game/core/modal.h"
+#include "game/core/transition.h"
 #include "game/spine/game_loop.h"
 #include "game/core/game_state.h"
 #include "game/spine/global_keys.h"
@@ -90,6 +92,44 @@ TEST_F(PlayLoopTest, HoldingTheRestartKeyRestartsOnce)
     key[KEY_R] = 1;
     run_ticks(120);
     EXPECT_EQ(player.stats.restarts, 2) << "released and pressed again";
+}
+
+// A key held as a screen closes (Space through the end of the story, S
+// through the Save Game screen) acts in play only once it has been let go.
+// A wipe within play hands nothing over.
+TEST_F(PlayLoopTest, KeysHeldAsAScreenClosesActOnlyOnceLetGo)
+{
+    static int saves;
+    saves = 0;
+    play_screens.save_menu = [] { saves++; };
+    auto acted = [] { return player.stats.blocks_created + player.stats.blocks_destroyed; };
+    auto let_go = [] {
+        key[KEY_SPACE] = key[KEY_S] = 0;
+        run_ticks(30);
+    };
+
+    key[KEY_SPACE] = 1;
+    int before = acted();
+    transition();
+    run_ticks(30);
+    EXPECT_GT(acted(), before) << "held through a wipe, Space acts";
+    let_go();
+
+    const ModalScreen closes_at_once{[] { return true; }, [](BITMAP *) {}};
+    key[KEY_SPACE] = key[KEY_S] = 1;
+    tick_counter = 1;
+    run_modal(closes_at_once);
+    before = acted();
+    run_ticks(30);
+    EXPECT_EQ(acted(), before) << "Space held through a screen's close does nothing";
+    EXPECT_EQ(saves, 0) << "nor does S";
+
+    let_go();
+    key[KEY_SPACE] = key[KEY_S] = 1;
+    run_ticks(30);
+    EXPECT_GT(acted(), before) << "pressed afresh, Space acts";
+    EXPECT_GT(saves, 0);
+    let_go();
 }
 
 // Pixels of Mox's cell where the composed frame differs from the level alone.

@@ -32,7 +32,7 @@ play_installed_game() {
         e2e_fail "the saved game is not on the first map"
     e2e_keys Escape            # back to play
     e2e_keys Escape            # the main menu
-    e2e_keys Up Return         # Quit
+    e2e_keys Up Up Return      # Quit (the menu opens on Resume)
     e2e_wait_exit 10
     [[ "$PROGRAM_STATUS" == 0 ]] || e2e_fail "moxquest ended with status $PROGRAM_STATUS"
 }

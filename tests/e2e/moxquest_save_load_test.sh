@@ -27,8 +27,8 @@ save="$SCRATCH/data/saves/Save_000.nsv"
 [[ "$(sed -n 2p "$save")" == "level2.map" ]] || e2e_fail "the save is not on the second map: $(sed -n 2p "$save")"
 [[ "$(wc -l <"$save")" == 13 ]] || e2e_fail "the save does not have 13 lines"
 e2e_keys Escape            # back to play
-e2e_keys Escape            # the main menu, on "New Game" with a game in progress
-e2e_keys Up Return         # Quit
+e2e_keys Escape            # the main menu, on Resume with a game in progress
+e2e_keys Up Up Return      # Quit
 e2e_wait_exit 5
 [[ "$PROGRAM_STATUS" == 0 ]] || e2e_fail "Quit ended the game with status $PROGRAM_STATUS"
 

@@ -186,7 +186,11 @@ TEST_F(LevelSelectTest, ChoosingALevelSetMakesItCurrentAndOriginalLevelsRestores
     LevelSetScreen s;
     s.open();
     for (int i = 0; i < chain; i++) tap(s, KEY_DOWN);
+    EXPECT_FALSE(tap(s, KEY_ENTER));
+    ASSERT_TRUE(s.confirm.is_open()) << "the game in progress would be lost: asked first";
+    tap(s, KEY_LEFT);
     ASSERT_TRUE(tap(s, KEY_ENTER));
+    EXPECT_TRUE(s.act());
     EXPECT_STREQ(level_dir, SET_DIR);
     EXPECT_STREQ(first_map, "m1.map");
     EXPECT_STREQ(level_set_file, "chain.nls");
@@ -203,7 +207,10 @@ TEST_F(LevelSelectTest, ChoosingALevelSetMakesItCurrentAndOriginalLevelsRestores
         tap(s, KEY_DOWN);
         for (int t = 0; t < 14; t++) tick_with(s, {});
     }
+    tap(s, KEY_ENTER);
+    tap(s, KEY_LEFT);
     ASSERT_TRUE(tap(s, KEY_ENTER));
+    EXPECT_TRUE(s.act());
     EXPECT_STREQ(level_dir, DEFAULT_LEVEL_DIR);
     EXPECT_STREQ(level_set_file, DEFAULT_LEVEL_SET_FILE);
     EXPECT_STREQ(level_set_name, DEFAULT_LEVEL_SET_NAME);
@@ -214,7 +221,61 @@ TEST_F(LevelSelectTest, ChoosingALevelSetMakesItCurrentAndOriginalLevelsRestores
     use_chain();
     s.open();
     EXPECT_TRUE(tick_with(s, {KEY_ESC}));
+    EXPECT_TRUE(s.act());
     EXPECT_STREQ(level_dir, SET_DIR);
+}
+
+// Choosing a set ends the game in progress, so it asks first (also for the
+// set in use); a set whose first map is gone is refused with a message.
+TEST_F(LevelSelectTest, ASetChoiceAsksWhileAGameIsInProgressAndASetWithoutItsFirstMapIsRefused)
+{
+    dir.write("data/levels/chain/chain.nls", "m1.map\nChain\n");
+    dir.write("data/levels/gone/gone.nls", "lost.map\nGone\n");
+    build_level_set_list();
+    auto index_of = [](const char *name) {
+        for (size_t i = 0; i < level_sets.size(); i++)
+            if (std::string(level_sets[i].name) == name) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(index_of("Chain"), 0);
+    ASSERT_GE(index_of("Gone"), 0);
+
+    make_set_current(level_sets[index_of("Chain")]);
+    level.load("m3.map");
+    game_in_progress = -1;
+    LevelSetScreen s;
+    s.open();
+    while (s.list.index() != index_of("Chain")) tap(s, KEY_DOWN);
+    EXPECT_FALSE(tap(s, KEY_ENTER));
+    ASSERT_TRUE(s.confirm.is_open());
+    EXPECT_FALSE(s.confirm.choice_is_yes());
+    EXPECT_FALSE(tap(s, KEY_ENTER)) << "No";
+    EXPECT_FALSE(s.confirm.is_open());
+    EXPECT_EQ(game_in_progress, -1);
+    EXPECT_STREQ(level.file_name, "m3.map") << "the game in progress goes on";
+
+    game_in_progress = 0;
+    s.open();
+    while (s.list.index() != index_of("Gone")) tap(s, KEY_DOWN);
+    ASSERT_TRUE(tap(s, KEY_ENTER));
+    messages.clear();
+    EXPECT_FALSE(s.act()) << "refused: the screen stays open";
+    EXPECT_EQ(messages, (std::vector<std::string>{"Could Not load map!\ndata/levels/gone/lost.map"}));
+    EXPECT_STREQ(level_set_name, "Chain");
+    EXPECT_STREQ(level_dir, SET_DIR);
+    EXPECT_STREQ(level.file_name, "m3.map");
+}
+
+// A chain whose first map is the saved map's next map walks no map at all:
+// the window still offers the saved map.
+TEST_F(LevelSelectTest, AWalkThatListsNothingOffersTheSavedMap)
+{
+    build_start_levels("m1.map", "m6.map");
+    ASSERT_EQ(titles(), (std::vector<std::string>{"Level 6"}));
+    EXPECT_STREQ(start_levels[0].map_file, "m6.map");
+    EXPECT_EQ(start_set_missing, 0);
+    build_start_levels("m3.map", "m2.map");
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Level 2", "Level 1"})) << "a walk that lists levels is kept";
 }
 
 TEST_F(LevelSelectTest, WithNoLevelSetsOriginalLevelsClosesTheScreenAndChangesNothing)

@@ -165,6 +165,24 @@ TEST_F(ListWindowTest, TheConfirmationTogglesWithLeftAndRightAndClosesOnAFreshEn
     EXPECT_FALSE(w.choice_is_yes());
 }
 
+TEST_F(ListWindowTest, TheActionKeyChoosesAndAnswersAsEnterDoes)
+{
+    open(3);
+    tap(list, KEY_DOWN);
+    const ListChoice chosen = tap(list, KEY_SPACE);
+    EXPECT_EQ(chosen.result, ListResult::chosen);
+    EXPECT_EQ(chosen.index, 1);
+
+    ConfirmWindow w = ConfirmWindow::are_you_sure(&confirm_latch);
+    w.reset();
+    w.open();
+    confirm_latch = -1;  // the press that opened it is still held
+    EXPECT_EQ(tick_with(w, {KEY_SPACE}), ConfirmAnswer::none);
+    tick_with(w, {});
+    tap(w, KEY_LEFT);
+    EXPECT_EQ(tick_with(w, {KEY_SPACE}), ConfirmAnswer::yes);
+}
+
 TEST_F(ListWindowTest, TheConfirmationFaceAndTheSelectedButtonAreDrawn)
 {
     ConfirmWindow w = ConfirmWindow::are_you_sure(&confirm_latch);

@@ -1,14 +1,17 @@
 // The options menu, the screen mode switch, the key configuration and the
 // names of keys.
 #include <allegro.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "game/core/back_buffer.h"
 #include "game/core/game_state.h"
 #include "game/spine/key_config.h"
 #include "game/spine/key_name.h"
 #include "game/spine/options_menu.h"
+#include "game/spine/startup.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings.h"
 #include "game/player/player.h"
@@ -240,8 +243,90 @@ TEST_F(KeyConfigTest, TheCursorWrapsOverTheBindingsAndDoneLeaves)
     tap(keys, KEY_DOWN);
     EXPECT_EQ(keys.item, 0);
     tap(keys, KEY_UP);
-    EXPECT_FALSE(tap(keys, KEY_SPACE)) << "the action key does not choose here";
+    EXPECT_TRUE(tap(keys, KEY_SPACE)) << "the action key chooses as Enter does";
     EXPECT_TRUE(tap(keys, KEY_ENTER));
+}
+
+// Pixels of a binding's field that differ between two frames of the screen.
+int field_changes(KeyConfig &keys, int item, BITMAP *before)
+{
+    keys.draw(back_buffer);
+    int changed = 0;
+    for (int y = 180 + 32 * item; y < 212 + 32 * item; y++)
+        for (int x = 200; x < 400; x++) changed += getpixel(back_buffer, x, y) != getpixel(before, x, y);
+    blit(back_buffer, before, 0, 0, 0, 0, 640, 480);
+    return changed;
+}
+
+TEST_F(KeyConfigTest, ARowWaitingForItsKeySaysSoAndEscLeavesAsBackDoes)
+{
+    ASSERT_TRUE(mox::test::load_game_data());
+    BITMAP *before = create_bitmap(640, 480);
+    ASSERT_NE(before, nullptr);
+    keys.draw(before);
+    tick_with(keys, {KEY_SPACE});
+    ASSERT_TRUE(keys.waiting()) << "the action key starts the wait too";
+    EXPECT_GT(field_changes(keys, 0, before), 20) << "the field shows that it waits";
+    tick_with(keys, {KEY_SPACE});
+    EXPECT_TRUE(keys.waiting()) << "the key that started the wait is not taken";
+    tick_with(keys, {});
+    tick_with(keys, {KEY_W});
+    EXPECT_FALSE(keys.waiting());
+    EXPECT_EQ(player.keys[Action::up], KEY_W);
+    EXPECT_GT(field_changes(keys, 0, before), 20) << "and then the new key";
+    destroy_bitmap(before);
+
+    // ESC that gives up a wait does not also leave; a new press does.
+    tick_with(keys, {KEY_ENTER});
+    ASSERT_TRUE(keys.waiting());
+    EXPECT_FALSE(tick_with(keys, {KEY_ESC}));
+    EXPECT_FALSE(keys.waiting());
+    EXPECT_FALSE(tick_with(keys, {KEY_ESC}));
+    tick_with(keys, {});
+    EXPECT_TRUE(tick_with(keys, {KEY_ESC}));
+
+    // The options menu: ESC is Back, and the settings are written.
+    options.open();
+    esc_latch = 0;
+    sound_volume = 102;
+    EXPECT_TRUE(tick_with(options, {KEY_ESC}));
+    EXPECT_TRUE(options.act());
+    EXPECT_EQ(dir.read(SETTINGS_FILE), "102\n255\n0");
+}
+
+// Start-up without the mode the settings ask for takes the other one, as
+// the options menu does, says so, and records the mode in use.
+TEST_F(OptionsTest, StartUpWithoutTheModeAskedForTakesTheOtherAndRecordsIt)
+{
+    const int W = GFX_AUTODETECT_WINDOWED, F = GFX_AUTODETECT_FULLSCREEN;
+    struct Case {
+        const char *what;
+        int asked_windowed;
+        std::vector<std::pair<int, int>> available;
+        int windowed_after;
+        const char *message;  // null: none, and no settings written
+    } cases[] = {
+        {"no full screen", 0, {{W, 15}}, 1, "Sorry. Full screen does \nnot work on your system!"},
+        {"no window", 1, {{F, 16}}, 0, "Sorry. Windowed does \nnot work on your system!"},
+        {"full screen at 15 bits", 0, {{F, 15}, {W, 16}}, 0, nullptr},
+    };
+    try_graphics_mode = stand_in_graphics_mode;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(SETTINGS_FILE);
+        windowed = c.asked_windowed;
+        modes_available = c.available;
+        messages.clear();
+        set_graphics_mode();
+        EXPECT_EQ(windowed, c.windowed_after);
+        if (c.message) {
+            EXPECT_EQ(messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(dir.read(SETTINGS_FILE), "255\n255\n" + std::to_string(c.windowed_after));
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_FALSE(exists(SETTINGS_FILE));
+        }
+    }
 }
 
 TEST(KeyNameTest, NamesEveryScancode)

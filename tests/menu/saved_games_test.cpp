@@ -75,6 +75,40 @@ TEST_F(SavedGamesTest, ANewSaveTakesTheLowestFreeNumberAndNeverAsks)
     EXPECT_EQ(dir.read("data/saves/Save_002.nsv"), "keep me");
     EXPECT_EQ(files_in_saves(),
               (std::vector<std::string>{"Save_000.nsv", "Save_001.nsv", "Save_002.nsv", "Save_003.nsv"}));
+
+    // A folder or a dangling link in the next place is skipped like a file.
+    fs::create_directory("data/saves/Save_004.nsv");
+    fs::create_symlink("nowhere", "data/saves/Save_005.nsv");
+    EXPECT_EQ(new_save_path(), "data/saves/Save_006.nsv");
+    EXPECT_TRUE(save_game(new_save_path().c_str()));
+    EXPECT_TRUE(fs::is_regular_file("data/saves/Save_006.nsv"));
+}
+
+TEST_F(SavedGamesTest, EraseAndOverwriteAskOnNoEveryTime)
+{
+    for (int i = 0; i < 3; i++) dir.write("data/saves/Save_00" + std::to_string(i) + ".nsv", DEFAULT_SAVE);
+    EraseScreen e;
+    e.open();
+    tap(e, KEY_ENTER);
+    tap(e, KEY_LEFT);
+    ASSERT_TRUE(tap(e, KEY_ENTER));
+    e.act();
+    ASSERT_EQ(files_in_saves().size(), 2u);
+    tap(e, KEY_ENTER);
+    ASSERT_TRUE(e.confirm.is_open());
+    EXPECT_FALSE(e.confirm.choice_is_yes()) << "the erase after an erase asks on No";
+    EXPECT_FALSE(tap(e, KEY_ENTER));
+    EXPECT_EQ(files_in_saves().size(), 2u) << "Enter, Enter erases nothing more";
+
+    SaveScreen s;
+    s.open();
+    tap(s, KEY_ENTER);
+    tap(s, KEY_RIGHT);
+    ASSERT_TRUE(tap(s, KEY_ENTER));
+    s.act();
+    tap(s, KEY_ENTER);
+    ASSERT_TRUE(s.confirm.is_open());
+    EXPECT_FALSE(s.confirm.choice_is_yes()) << "the overwrite after an overwrite asks on No";
 }
 
 TEST_F(SavedGamesTest, AllThirteenLinesComeBackWithTheCustomBindings)
@@ -143,6 +177,18 @@ TEST_F(SavedGamesTest, BrokenSavedGamesAreListedAndRefusedWithoutStoppingTheGame
         {"a binding that is no key", save_text(DEFAULT_LEVEL_DIR, "level2.map", "84 85 82 83 75 18 13 4000"),
          DAMAGED_SAVE_TITLE, "damaged"},
         {"an empty file", "", DAMAGED_SAVE_TITLE, "damaged"},
+        // Bindings the key configuration refuses: ESC would build blocks
+        // and the menu could no longer be opened.
+        {"ESC bound", save_text(DEFAULT_LEVEL_DIR, "level2.map", "84 85 82 83 59 18 13 19"), DAMAGED_SAVE_TITLE,
+         "damaged"},
+        {"an F-key bound", save_text(DEFAULT_LEVEL_DIR, "level2.map", "84 85 82 83 75 47 13 19"), DAMAGED_SAVE_TITLE,
+         "damaged"},
+        {"a key bound twice", save_text(DEFAULT_LEVEL_DIR, "level2.map", "84 85 82 83 75 18 18 19"),
+         DAMAGED_SAVE_TITLE, "damaged"},
+        {"code 0", save_text(DEFAULT_LEVEL_DIR, "level2.map", "0 85 82 83 75 18 13 19"), DAMAGED_SAVE_TITLE,
+         "damaged"},
+        {"the keypad Enter", save_text(DEFAULT_LEVEL_DIR, "level2.map", "91 85 82 83 75 18 13 19"),
+         DAMAGED_SAVE_TITLE, "damaged"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,6 +200,8 @@ TEST_F(SavedGamesTest, BrokenSavedGamesAreListedAndRefusedWithoutStoppingTheGame
         ASSERT_EQ(saved_games.size(), 2u);
         EXPECT_STREQ(saved_games[0].map_title, c.title);
         EXPECT_STRNE(saved_games[1].map_title, "") << "the good one is listed after it";
+        const std::vector<ListEntry> shown = saved_game_entries();
+        EXPECT_EQ(shown[0].second.empty(), c.title == DAMAGED_SAVE_TITLE) << "no bare \"Level Set: \" line";
 
         messages.clear();
         player.keys[Action::up] = KEY_UP;

@@ -52,10 +52,11 @@ TEST_F(TitleMenuTest, UpAndDownWrapOverTheEntriesShown)
         {0, KEY_UP, 1, MENU_QUIT},      // entry 0 is never reached
         {0, KEY_DOWN, 5, MENU_RESUME},
         {0, KEY_DOWN, 4, MENU_QUIT},
-        {-1, KEY_DOWN, 0, MENU_NEW_GAME},
-        {-1, KEY_UP, 1, MENU_QUIT},
-        {-1, KEY_DOWN, 6, MENU_NEW_GAME},
-        {-1, KEY_UP, 7, MENU_QUIT},
+        {-1, KEY_DOWN, 0, MENU_RESUME},  // a game in progress: on Resume, never on New Game
+        {-1, KEY_UP, 1, MENU_NEW_GAME},
+        {-1, KEY_UP, 2, MENU_QUIT},
+        {-1, KEY_DOWN, 5, MENU_NEW_GAME},
+        {-1, KEY_DOWN, 6, MENU_RESUME},
     };
     for (const Case &c : cases) {
         game_in_progress = c.in_progress;
@@ -66,7 +67,7 @@ TEST_F(TitleMenuTest, UpAndDownWrapOverTheEntriesShown)
     }
     EXPECT_EQ(tick_with(menu, {KEY_DOWN}), false);
     EXPECT_EQ(tick_with(menu, {KEY_DOWN}), false);
-    EXPECT_EQ(menu.selection, MENU_NEW_GAME) << "a held key moves once";
+    EXPECT_EQ(menu.selection, MENU_LOAD) << "a held key moves once";
 }
 
 TEST_F(TitleMenuTest, TheSixRowPictureStandsHigherWhileAGameIsInProgress)
@@ -133,7 +134,6 @@ TEST_F(TitleMenuTest, TheActionKeyResumesAndThatPressDoesNotActInTheGame)
     game_in_progress = -1;
     level.load("level1.map");
     menu.open();
-    tap(menu, KEY_DOWN);
     ASSERT_EQ(menu.selection, MENU_RESUME);
     EXPECT_TRUE(tick_with(menu, {player.keys[Action::act]}));
     EXPECT_TRUE(menu.act());
@@ -141,11 +141,52 @@ TEST_F(TitleMenuTest, TheActionKeyResumesAndThatPressDoesNotActInTheGame)
     EXPECT_STREQ(level.file_name, "level1.map") << "nothing was loaded";
 }
 
-TEST_F(TitleMenuTest, WithAGameInProgressLoadAndTutorialsAskFirstAndNoLeavesEverything)
+// ESC then Enter from play must not start over: ESC resumes, Enter resumes,
+// and New Game asks first.
+TEST_F(TitleMenuTest, WithAGameInProgressEscResumesAndEnterNeverStartsOver)
+{
+    game_in_progress = -1;
+    level.load("level2.map");
+    esc_latch = -1;  // the ESC that opened the menu from play
+    menu.open();
+    EXPECT_FALSE(tick_with(menu, {KEY_ESC})) << "the opening press does not also resume";
+    tick_with(menu, {});
+    EXPECT_TRUE(tick_with(menu, {KEY_ESC}));
+    EXPECT_TRUE(menu.act());
+    EXPECT_EQ(intro_plays, 0);
+    EXPECT_STREQ(level.file_name, "level2.map");
+
+    menu.open();
+    confirm_latch = 0;
+    ASSERT_TRUE(tap(menu, KEY_ENTER));
+    EXPECT_TRUE(menu.act()) << "Enter on the row it opens on resumes";
+    EXPECT_EQ(intro_plays, 0);
+    EXPECT_STREQ(level.file_name, "level2.map");
+
+    // Without a game ESC does nothing.
+    game_in_progress = 0;
+    menu.open();
+    for (int i = 0; i < 3; i++) EXPECT_FALSE(tap(menu, KEY_ESC));
+
+    // New Game with a game in progress: Yes starts over.
+    game_in_progress = -1;
+    menu.open();
+    tap(menu, KEY_UP);
+    ASSERT_EQ(menu.selection, MENU_NEW_GAME);
+    EXPECT_FALSE(tap(menu, KEY_ENTER));
+    ASSERT_TRUE(menu.confirm.is_open());
+    tap(menu, KEY_RIGHT);
+    ASSERT_TRUE(tap(menu, KEY_ENTER));
+    EXPECT_TRUE(menu.act());
+    EXPECT_EQ(intro_plays, 1);
+    EXPECT_STREQ(level.file_name, "level1.map");
+}
+
+TEST_F(TitleMenuTest, WithAGameInProgressNewGameLoadAndTutorialsAskFirstAndNoLeavesEverything)
 {
     game_in_progress = -1;
     level.load("level1.map");
-    for (int entry : {MENU_LOAD, MENU_TUTORIALS}) {
+    for (int entry : {MENU_NEW_GAME, MENU_LOAD, MENU_TUTORIALS}) {
         menu.open();
         while (menu.selection != entry) tap(menu, KEY_DOWN);
         EXPECT_FALSE(tap(menu, KEY_ENTER));
@@ -157,6 +198,7 @@ TEST_F(TitleMenuTest, WithAGameInProgressLoadAndTutorialsAskFirstAndNoLeavesEver
         EXPECT_FALSE(menu.confirm.is_open());
         EXPECT_EQ(game_in_progress, -1);
         EXPECT_STREQ(level.file_name, "level1.map");
+        EXPECT_EQ(intro_plays, 0);
     }
     // Yes to the tutorials: the menu runs (here: Back), the game is given up.
     menu.open();

@@ -48,9 +48,23 @@ TEST_F(StatsScreenTest, DrawsTheTimeLineInWhite)
     EXPECT_NEAR((left + right) / 2, 320, 12) << "centred";
 }
 
-// Only Enter ends the screen, in the tick it is seen down, even if it was
-// held before the screen opened.
-TEST_F(StatsScreenTest, OnlyEnterEndsIt)
+// The action key ends it too, but only pressed afresh: Space held as Mox
+// reached the exit does not skip the counters.
+TEST_F(StatsScreenTest, TheActionKeyEndsItOnlyWhenPressedAfresh)
+{
+    StatsScreen stats;
+    key[KEY_SPACE] = 1;
+    for (int i = 0; i < 30; i++) ASSERT_FALSE(stats.update());
+    key[KEY_SPACE] = 0;
+    EXPECT_FALSE(stats.update());
+    key[KEY_SPACE] = 1;
+    EXPECT_TRUE(stats.update());
+    key[KEY_SPACE] = 0;
+}
+
+// Enter ends the screen in the tick it is seen down, even if it was held
+// before the screen opened; other keys held do not.
+TEST_F(StatsScreenTest, EnterEndsItEvenHeldFromBefore)
 {
     static int frames, enter_at;
     struct Case {

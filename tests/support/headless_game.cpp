@@ -6,6 +6,7 @@
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
 #include "game/core/block_strips.h"
+#include "game/core/key_handover.h"
 #include "game/core/level_view.h"
 #include "game/core/map_entry.h"
 #include "game/core/message_box.h"
@@ -33,6 +34,7 @@ void put_play_at_rest()
     banner.active = 0;
     level.clear();
     for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+    forget_held_keys();
     tick_counter = 0;
     make_default_set_current(true);
 }
