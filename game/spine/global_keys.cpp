@@ -7,6 +7,7 @@
 #include "game/core/map_entry.h"
 #include "game/core/music.h"
 #include "game/spine/play_screens.h"
+#include "game/spine/help_keys.h"
 #include "game/core/screenshot.h"
 #include "game/core/transition.h"
 #include "game/player/bound_keys.h"
@@ -77,6 +78,7 @@ void handle_global_keys()
     save_key();
     restart_key();
     finish_restart();
+    undo_key();
     music_key();
     screenshot_key();
 }

@@ -7,6 +7,7 @@
 #include "game/player/bound_keys.h"
 #include "game/player/play_map.h"
 #include "game/player/player.h"
+#include "game/player/undo_history.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
 #include "game/script/tutorial.h"
@@ -92,6 +93,8 @@ void enter_map_for_play(MapEntry how, const char *map_name)
     put_back(kept, how);
     if (how != MapEntry::credits) rest_credits();
 
+    // A restart can be taken back; any other way in starts a new history.
+    if (how != MapEntry::restart) undo_history.clear();
     load(how, map_name);
 
     if (how == MapEntry::lesson)
