@@ -32,8 +32,9 @@ void BM_UndoNoteUnchanged(benchmark::State &state)
 }
 BENCHMARK(BM_UndoNoteUnchanged);
 
-// A new moment each time (a block built or destroyed ahead), and the heap
-// the history holds per moment once it is long.
+// A new moment each time (a block built or destroyed ahead, then a tick
+// that changes nothing, which keeps it), and the heap the history holds per
+// moment once it is long.
 void BM_UndoNoteNewMoment(benchmark::State &state)
 {
     prepare_floor();
@@ -42,16 +43,18 @@ void BM_UndoNoteNewMoment(benchmark::State &state)
     for (auto _ : state) {
         level.solid[2][12] = (n++ & 1) ? CELL_STANDING_BLOCK : CELL_EMPTY;
         if (history.size() == 4000) history.clear();
+        history.note_rest(player.state(), level);
         benchmark::DoNotOptimize(history.note_rest(player.state(), level));
     }
-    history.clear();
+    UndoHistory long_one;
     for (int i = 0; i < 1000; i++) {
         level.solid[2][12] = (i & 1) ? CELL_STANDING_BLOCK : CELL_EMPTY;
-        history.note_rest(player.state(), level);
+        long_one.note_rest(player.state(), level);
+        long_one.note_rest(player.state(), level);
     }
     state.counters["bytes_per_moment"] = static_cast<double>(sizeof(UndoStep));
     state.counters["heap_bytes_per_moment"] =
-        static_cast<double>(history.capacity() * sizeof(UndoStep)) / static_cast<double>(history.size());
+        static_cast<double>(long_one.capacity() * sizeof(UndoStep)) / static_cast<double>(long_one.size());
 }
 BENCHMARK(BM_UndoNoteNewMoment);
 
@@ -64,7 +67,9 @@ void BM_UndoTakeBack(benchmark::State &state)
         history.clear();
         level.solid[2][12] = CELL_EMPTY;
         history.note_rest(player.state(), level);
+        history.note_rest(player.state(), level);
         level.solid[2][12] = CELL_STANDING_BLOCK;
+        history.note_rest(player.state(), level);
         history.note_rest(player.state(), level);
         state.ResumeTiming();
         benchmark::DoNotOptimize(history.take_back(player.state(), level));
