@@ -6,6 +6,7 @@
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
 #include "game/core/level_view.h"
+#include "game/help/play_help.h"
 #include "game/spine/global_keys.h"
 #include "game/spine/level_completion.h"
 #include "game/core/music.h"
@@ -63,6 +64,7 @@ void compose_frame(BITMAP *target)
     draw_level(target, level);
     if (!mox_has_vanished_for_restart()) {
         player.draw(target);
+        draw_help(target);
     }
     text_box.draw(target);
     draw_credits(target);

@@ -4,16 +4,19 @@
 
 #include "game/core/audio.h"
 #include "game/core/game_state.h"
+#include "game/help/play_help.h"
 #include "game/player/player.h"
 #include "game/player/undo_history.h"
 #include "game/script/movie.h"
 #include "game/script/text_box.h"
+#include "game/spine/key_name.h"
 #include "game/story/credits.h"
 #include "level/block_animation.h"
 #include "level/key_latch.h"
 #include "level/level.h"
 
 int undo_latch = 0;
+int hint_latch = 0;
 
 namespace {
 
@@ -49,8 +52,17 @@ bool undo_key()
     return true;
 }
 
+bool hint_key()
+{
+    const bool allowed = help_allowed() && !text_box.is_active();
+    if (!press_once(hint_latch, key[KEY_H] && fixed_key_free(KEY_H), allowed)) return false;
+    ask_for_hint(key_name(player.keys[Action::restart], true), fixed_key_free(KEY_BACKSPACE));
+    return true;
+}
+
 void help_after_tick()
 {
     if (!help_allowed()) return;
     undo_history.note_rest(player.state(), level);
+    update_help();
 }

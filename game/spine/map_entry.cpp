@@ -4,6 +4,7 @@
 
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
+#include "game/help/play_help.h"
 #include "game/player/bound_keys.h"
 #include "game/player/play_map.h"
 #include "game/player/player.h"
@@ -95,6 +96,7 @@ void enter_map_for_play(MapEntry how, const char *map_name)
 
     // A restart can be taken back; any other way in starts a new history.
     if (how != MapEntry::restart) undo_history.clear();
+    forget_help(how == MapEntry::restart);
     load(how, map_name);
 
     if (how == MapEntry::lesson)

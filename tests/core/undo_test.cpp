@@ -19,12 +19,10 @@
 #include "game/spine/help_keys.h"
 #include "game/story/credits.h"
 #include "level/cells.h"
-#include "level/current_set.h"
 #include "level/level.h"
-#include "level/map_file.h"
-#include "level/map_text.h"
 #include "level/text_reader.h"
 #include "level/ticks.h"
+#include "tests/core/small_map.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/test_support.h"
 
@@ -34,17 +32,7 @@ std::vector<int> sounds_played;
 
 const std::string FLOOR = "####################";
 
-// A map from its lowest rows (padded with empty cells), Mox at (1, 12).
-std::string small_map(const std::vector<std::string> &bottom_rows, const std::string &header = "")
-{
-    std::string text = "name: Test\nfile: t.map\nnext: end\n";
-    if (header.find("exit:") == std::string::npos) text += "exit: 19 0\n";
-    if (header.find("start:") == std::string::npos) text += "start: 1 12\n";
-    text += header + (header.empty() ? "" : "\n") + "solid:\n";
-    for (size_t i = bottom_rows.size(); i < MAP_H; i++) text += std::string(MAP_W, '.') + "\n";
-    for (const std::string &row : bottom_rows) text += row + std::string(MAP_W - row.size(), '.') + "\n";
-    return text;
-}
+using mox::test::small_map;
 
 struct Moment {
     MoxState mox;
@@ -71,34 +59,19 @@ void expect_same(const Moment &want, const std::string &what)
         for (int y = 0; y < MAP_H; y++) EXPECT_EQ(level.solid[x][y], want.solid[x][y]) << "cell " << x << "," << y;
 }
 
-class UndoTest : public mox::test::HeadlessGame {
+class UndoTest : public mox::test::SmallMapPlay {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
-        // Each frame lets one tick pass, so the wipes go on.
-        present_frame = [] { tick_counter++; };
-        play_screens.main_menu = [] {};
-        play_screens.stats_screen = [] {};
+        SmallMapPlay::SetUp();
         sounds_played.clear();
         sound_observer = [](int sample) { sounds_played.push_back(sample); };
     }
 
     void enter(const std::string &text, MapEntry how = MapEntry::new_game)
     {
-        MapFields m;
-        std::string error;
-        ASSERT_TRUE(map_from_text(text, m, error)) << error;
-        dir.write("data/levels/test/.keep", "");
-        ASSERT_TRUE(write_map_file("data/levels/test/t.map", m));
-        copy_text(level_dir, sizeof level_dir, "data/levels/test/");
-        enter_map(how, "t.map");
+        mox::test::enter_small_map(text, how);
         settle();
-    }
-
-    static void run_ticks(int n)
-    {
-        for (int i = 0; i < n; i++) logic_update();
     }
 
     // With no key down, until Mox is at rest and a tick changes nothing (a
@@ -136,8 +109,6 @@ protected:
         key[KEY_BACKSPACE] = 0;
         logic_update();
     }
-
-    mox::test::ScratchDir dir;
 };
 
 // Each case plays its moves; after each the moment at rest is kept, and
