@@ -7,9 +7,11 @@
 #include "editor/editor_map.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_state.h"
+#include "editor/test_play.h"
 
 void editor_shutdown(int status)
 {
+    end_test_play();  // no child outlives the editor
     if (editor_buffer) destroy_bitmap(editor_buffer);
     editor_buffer = nullptr;
     if (editor_canvas) destroy_bitmap(editor_canvas);

@@ -68,7 +68,7 @@ void start_sound()
 // 640x480 at 16 bits, else 15; without either the game cannot run at all.
 void set_graphics_mode()
 {
-    if (set_game_graphics_mode(windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
+    if (set_game_graphics_mode(windowed || window_required ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("Sorry. You need at least a \n 15bit or 16bit grahpics card");
     std::exit(1);
@@ -112,6 +112,8 @@ void take_stop_requests()
 
 } // namespace
 
+bool window_required = false;
+
 void wire_subsystems()
 {
     set_fatal_shutdown(shutdown_after_failure);
@@ -154,13 +156,18 @@ void start_resources()
 
 // A stop asked for during start-up (a signal, the close button) is taken
 // between its phases, so a slow start on a busy machine still ends promptly.
-void start_game()
+void start_game_without_screens()
 {
     wire_subsystems();
     start_system();
     act_on_stop_request();
     start_resources();
     act_on_stop_request();
+}
+
+void start_game()
+{
+    start_game_without_screens();
     play_screens.logo();
     play_screens.main_menu();
 }

@@ -13,6 +13,12 @@ void start_system();
 // games and level sets. Runs headless too (after the colour depth is set).
 void start_resources();
 
+// A window whatever the settings say (they are not changed).
+extern bool window_required;
+
+// Start-up up to the moment the first screen would show.
+void start_game_without_screens();
+
 // Start-up as a whole, up to the moment play begins (the logo and the main
 // menu included); the main loop follows.
 void start_game();
