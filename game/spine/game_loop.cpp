@@ -6,10 +6,12 @@
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
 #include "game/core/level_view.h"
+#include "game/help/play_help.h"
 #include "game/spine/global_keys.h"
 #include "game/spine/level_completion.h"
 #include "game/core/music.h"
 #include "game/spine/play_screens.h"
+#include "game/spine/help_keys.h"
 #include "level/ticks.h"
 #include "level/level.h"
 #include "game/player/player.h"
@@ -51,6 +53,7 @@ void logic_update()
     handle_global_keys();
     GameLoopHooks hooks;
     play_tick(hooks);
+    help_after_tick();
     text_box.update();
     if (credits_step()) play_screens.main_menu();
 }
@@ -59,7 +62,10 @@ void compose_frame(BITMAP *target)
 {
     clear_to_color(target, 0);
     draw_level(target, level);
-    if (!mox_has_vanished_for_restart()) player.draw(target);
+    if (!mox_has_vanished_for_restart()) {
+        player.draw(target);
+        draw_help(target);
+    }
     text_box.draw(target);
     draw_credits(target);
     if (banner_active()) draw_banner(target);

@@ -3,10 +3,12 @@
 #include <allegro.h>
 
 #include "game/core/back_buffer.h"
+#include "game/help/play_help.h"
 #include "game/core/game_state.h"
 #include "game/core/map_entry.h"
 #include "game/core/music.h"
 #include "game/spine/play_screens.h"
+#include "game/spine/help_keys.h"
 #include "game/core/screenshot.h"
 #include "game/core/transition.h"
 #include "game/player/bound_keys.h"
@@ -25,7 +27,10 @@ namespace {
 void esc_key()
 {
     const bool allowed = !credits.running && (player.input_enabled || player.in_teleport_loop(level));
-    if (press_once(esc_latch, key[KEY_ESC] != 0, allowed)) play_screens.main_menu();
+    if (!press_once(esc_latch, key[KEY_ESC] != 0, allowed)) return;
+    // What the menu leads to cannot use an answer about this moment.
+    forget_help(true);
+    play_screens.main_menu();
 }
 
 void save_key()
@@ -77,6 +82,8 @@ void handle_global_keys()
     save_key();
     restart_key();
     finish_restart();
+    undo_key();
+    hint_key();
     music_key();
     screenshot_key();
 }

@@ -4,9 +4,11 @@
 
 #include "game/core/banner.h"
 #include "game/core/game_state.h"
+#include "game/help/play_help.h"
 #include "game/player/bound_keys.h"
 #include "game/player/play_map.h"
 #include "game/player/player.h"
+#include "game/player/undo_history.h"
 #include "game/script/movie.h"
 #include "game/script/play_state.h"
 #include "game/script/tutorial.h"
@@ -92,6 +94,9 @@ void enter_map_for_play(MapEntry how, const char *map_name)
     put_back(kept, how);
     if (how != MapEntry::credits) rest_credits();
 
+    // A restart can be taken back; any other way in starts a new history.
+    if (how != MapEntry::restart) undo_history.clear();
+    forget_help(how == MapEntry::restart);
     load(how, map_name);
 
     if (how == MapEntry::lesson)

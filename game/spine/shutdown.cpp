@@ -4,6 +4,7 @@
 
 #include "level/block_animation.h"
 #include "game/core/back_buffer.h"
+#include "game/help/play_help.h"
 #include "game/core/banner.h"
 #include "game/core/level_view.h"
 #include "game/core/music.h"
@@ -30,6 +31,8 @@ void shutdown(int status)
     if (running) std::exit(1);
     running = true;
 
+    // The hint search first: its worker must be gone before anything is freed.
+    stop_help();
     destroy_back_buffer();
     destroy_music_list();
     unload_game_datafiles();
