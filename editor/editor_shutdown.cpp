@@ -5,6 +5,7 @@
 
 #include "level/datafiles.h"
 #include "editor/editor_map.h"
+#include "editor/editor_screen.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_state.h"
 
@@ -14,8 +15,9 @@ void editor_shutdown(int status)
     editor_buffer = nullptr;
     if (editor_canvas) destroy_bitmap(editor_canvas);
     editor_canvas = nullptr;
+    release_editor_screen();
     unload_editor_datafiles();
     editor_map.teleports.clear();
-    write_editor_settings(EDITOR_SETTINGS_FILE, editor.mode_id);
+    write_editor_settings(EDITOR_SETTINGS_FILE, editor.stored_mode_id);
     std::exit(status);
 }

@@ -6,9 +6,10 @@
 #include "game/spine/startup.h"
 #include "level/stop_signals.h"
 
-int main()
+int main(int argc, char **argv)
 {
     block_stop_signals();  // before anything else: a stop from here on ends with status 0
+    read_command_line(argc, argv);
     start_game();
     main_loop();
 }

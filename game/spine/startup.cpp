@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
@@ -54,7 +55,14 @@ void set_title() { set_window_title(GAME_WINDOW_TITLE); }
 
 void choose_colour_depth() { set_color_depth(16); }
 
-void read_settings_file() { read_settings(SETTINGS_FILE); }
+// A mode given on the command line holds for this run only: the file keeps
+// its own (stored_windowed).
+void read_settings_file()
+{
+    read_settings(SETTINGS_FILE);
+    if (screen_options.windowed >= 0) windowed = screen_options.windowed;
+    forced_scale = screen_options.scale;
+}
 
 void start_sound()
 {
@@ -111,6 +119,21 @@ void take_stop_requests()
 }
 
 } // namespace
+
+ScreenOptions screen_options;
+
+void read_command_line(int argc, char **argv)
+{
+    std::string error;
+    if (!read_screen_options(argc, argv, 1, screen_options, error)) {
+        std::fprintf(stderr, "moxquest: %s\n%s\n", error.c_str(), screen_options_usage("moxquest").c_str());
+        std::exit(2);
+    }
+    if (screen_options.help) {
+        std::printf("%s\n", screen_options_usage("moxquest").c_str());
+        std::exit(0);
+    }
+}
 
 void wire_subsystems()
 {

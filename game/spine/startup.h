@@ -1,6 +1,16 @@
 // moxquest's start-up: one ordered list of named steps.
 #pragma once
 
+#include "level/screen_options.h"
+
+// What the command line asked of the screen for this run (--scale,
+// --window, --fullscreen); read before start-up, applied with the settings.
+extern ScreenOptions screen_options;
+
+// Reads the command line into screen_options. A bad option ends the program
+// with its usage on stderr and status 2; --help prints it and ends with 0.
+void read_command_line(int argc, char **argv);
+
 // Every fatal error ends in the one shutdown routine; the one way into a map
 // and the hand-over points are filled in before anything can load.
 void wire_subsystems();

@@ -1,0 +1,191 @@
+#include "editor/editor_screen.h"
+
+#include <allegro.h>
+#include <chrono>
+#include <cstring>
+
+#include "editor/editor_state.h"
+#include "editor/gui_look.h"
+#include "level/picture_screen.h"
+
+namespace {
+
+// The editor's pointer, drawn into each shown picture: an arrow with its tip
+// at the pointer's place. Allegro's own pointer would land at screen pixels.
+const char *const POINTER_ROWS[] = {
+    "X..........", "XX.........", "XWX........", "XWWX.......", "XWWWX......", "XWWWWX.....",
+    "XWWWWWX....", "XWWWWWWX...", "XWWWWWWWX..", "XWWWWWWWWX.", "XWWWWWXXXXX", "XWWXWWX....",
+    "XWX.XWWX...", "XX..XWWX...", "X....XWWX..", ".....XWWX..", "......XX...",
+};
+
+BITMAP *pointer_sprite = nullptr;
+BITMAP *blank_sprite = nullptr;
+// Two pictures as shown (with the pointer), taking turns: the last one shown
+// tells which rows of the next have changed.
+BITMAP *views[2] = {nullptr, nullptr};
+int current_view = 0;
+bool shown_is_known = false;
+
+BITMAP *make_sprite(int depth, bool blank)
+{
+    const int w = blank ? 1 : static_cast<int>(std::strlen(POINTER_ROWS[0]));
+    const int h = blank ? 1 : static_cast<int>(sizeof POINTER_ROWS / sizeof *POINTER_ROWS);
+    BITMAP *sprite = create_bitmap_ex(depth, w, h);
+    if (!sprite) return nullptr;
+    clear_to_color(sprite, bitmap_mask_color(sprite));
+    for (int y = 0; !blank && y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const char c = POINTER_ROWS[y][x];
+            if (c != '.') putpixel(sprite, x, y, c == 'X' ? makecol_depth(depth, 0, 0, 0) : makecol_depth(depth, 255, 255, 255));
+        }
+    return sprite;
+}
+
+void destroy(BITMAP *&b)
+{
+    if (b) destroy_bitmap(b);
+    b = nullptr;
+}
+
+// Allegro draws its own pointer only where show_mouse puts it, which its GUI
+// does on the GUI's bitmap, at screen pixels: there it must show nothing.
+void hide_allegro_pointer(int depth)
+{
+    if (!blank_sprite || bitmap_color_depth(blank_sprite) != depth) {
+        destroy(blank_sprite);
+        blank_sprite = make_sprite(depth, true);
+    }
+    if (blank_sprite && mouse_sprite != blank_sprite) set_mouse_sprite(blank_sprite);
+}
+
+bool views_fit(BITMAP *picture)
+{
+    for (BITMAP *v : views)
+        if (!v || v->w != picture->w || v->h != picture->h || bitmap_color_depth(v) != bitmap_color_depth(picture))
+            return false;
+    return true;
+}
+
+bool prepare_views(BITMAP *picture)
+{
+    if (views_fit(picture)) return true;
+    const int depth = bitmap_color_depth(picture);
+    for (BITMAP *&v : views) {
+        destroy(v);
+        v = create_bitmap_ex(depth, picture->w, picture->h);
+    }
+    destroy(pointer_sprite);
+    pointer_sprite = make_sprite(depth, false);
+    shown_is_known = false;
+    return views[0] && views[1];
+}
+
+// The pointer, unless it lies off the picture (over the black border of a
+// full screen, or when a dialog is over and it has not moved in yet).
+void draw_pointer(BITMAP *target)
+{
+    if (pointer_sprite) draw_sprite(target, pointer_sprite, pointer_x(), pointer_y());
+}
+
+std::chrono::steady_clock::time_point last_gui_show;
+
+} // namespace
+
+int pointer_x() { return picture_x(mouse_x); }
+int pointer_y() { return picture_y(mouse_y); }
+
+namespace {
+
+bool set_editor_mode_at(int driver, int depth, int w, int h)
+{
+    set_color_depth(depth);
+    return set_gfx_mode(driver, w, h, 0, 0) == 0;
+}
+
+} // namespace
+
+bool set_editor_mode(int mode_id)
+{
+    int desktop_w, desktop_h;
+    desktop_size(desktop_w, desktop_h);
+    const ScreenRequest request = {mode_id != MODE_FULLSCREEN, editor.scale, EDITOR_W, EDITOR_H};
+    if (!open_picture_screen(request, set_editor_mode_at, desktop_w, desktop_h)) return false;
+    // A new window starts with the program's name as its title.
+    set_window_title("Mox's Somnara Editor");
+    set_gui_look();
+    hide_allegro_pointer(get_color_depth());
+    shown_is_known = false;  // the new mode starts black
+    return true;
+}
+
+void show_editor_picture(BITMAP *picture)
+{
+    if (!screen) return;
+    if (!prepare_views(picture)) {  // no memory to compare: show it all, without a pointer
+        acquire_screen();
+        show_picture_rows(picture, 0, picture->h);
+        release_screen();
+        return;
+    }
+    BITMAP *view = views[current_view];
+    blit(picture, view, 0, 0, 0, 0, picture->w, picture->h);
+    draw_pointer(view);
+    const RowBand band = shown_is_known ? changed_rows(view, views[1 - current_view]) : RowBand{0, view->h};
+    if (band.top < band.bottom) {
+        acquire_screen();
+        show_picture_rows(view, band.top, band.bottom);
+        release_screen();
+    }
+    shown_is_known = true;
+    current_view = 1 - current_view;
+}
+
+void release_editor_screen()
+{
+    for (BITMAP *&v : views) destroy(v);
+    destroy(pointer_sprite);
+    release_picture_screen();
+    shown_is_known = false;
+}
+
+RowBand changed_rows(BITMAP *frame, BITMAP *shown)
+{
+    const size_t row_bytes = static_cast<size_t>(frame->w) * ((bitmap_color_depth(frame) + 7) / 8);
+    auto same_row = [&](int y) { return std::memcmp(frame->line[y], shown->line[y], row_bytes) == 0; };
+    RowBand band = {0, frame->h};
+    while (band.top < band.bottom && same_row(band.top)) band.top++;
+    while (band.bottom > band.top && same_row(band.bottom - 1)) band.bottom--;
+    return band;
+}
+
+// centre_dialog and the file selector lay out on SCREEN_W x SCREEN_H, which
+// are the driver's size: while the GUI runs they are the picture's.
+PictureGui::PictureGui(BITMAP *picture) : screen_w_(gfx_driver ? gfx_driver->w : 0), screen_h_(gfx_driver ? gfx_driver->h : 0)
+{
+    if (gfx_driver) {
+        gfx_driver->w = picture->w;
+        gfx_driver->h = picture->h;
+    }
+    gui_set_screen(picture);
+    last_gui_show = {};
+}
+
+PictureGui::~PictureGui()
+{
+    gui_set_screen(nullptr);
+    if (gfx_driver) {
+        gfx_driver->w = screen_w_;
+        gfx_driver->h = screen_h_;
+    }
+}
+
+void show_gui_picture()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_gui_show < std::chrono::milliseconds(16)) {
+        rest(1);
+        return;
+    }
+    last_gui_show = now;
+    show_editor_picture(gui_get_screen());
+}
