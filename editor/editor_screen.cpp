@@ -89,27 +89,31 @@ void draw_pointer(BITMAP *target)
 
 std::chrono::steady_clock::time_point last_gui_show;
 
+// The driver's own size while a PictureGui lives (w 0: none lives).
+struct DriverSize {
+    int w = 0, h = 0;
+} driver_size;
+
+void give_driver_its_size()
+{
+    if (gfx_driver && driver_size.w) {
+        gfx_driver->w = driver_size.w;
+        gfx_driver->h = driver_size.h;
+    }
+    driver_size = {};
+}
+
 } // namespace
 
 int pointer_x() { return picture_x(mouse_x); }
 int pointer_y() { return picture_y(mouse_y); }
-
-namespace {
-
-bool set_editor_mode_at(int driver, int depth, int w, int h)
-{
-    set_color_depth(depth);
-    return set_gfx_mode(driver, w, h, 0, 0) == 0;
-}
-
-} // namespace
 
 bool set_editor_mode(int mode_id)
 {
     int desktop_w, desktop_h;
     desktop_size(desktop_w, desktop_h);
     const ScreenRequest request = {mode_id != MODE_FULLSCREEN, editor.scale, EDITOR_W, EDITOR_H};
-    if (!open_picture_screen(request, set_editor_mode_at, desktop_w, desktop_h)) return false;
+    if (!open_picture_screen(request, set_allegro_mode, desktop_w, desktop_h)) return false;
     // A new window starts with the program's name as its title.
     set_window_title("Mox's Somnara Editor");
     set_gui_look();
@@ -142,6 +146,9 @@ void show_editor_picture(BITMAP *picture)
 
 void release_editor_screen()
 {
+    show_mouse(nullptr);  // Allegro's GUI shows its (blank) pointer on the picture
+    gui_set_screen(nullptr);
+    give_driver_its_size();
     for (BITMAP *&v : views) destroy(v);
     destroy(pointer_sprite);
     release_picture_screen();
@@ -160,9 +167,10 @@ RowBand changed_rows(BITMAP *frame, BITMAP *shown)
 
 // centre_dialog and the file selector lay out on SCREEN_W x SCREEN_H, which
 // are the driver's size: while the GUI runs they are the picture's.
-PictureGui::PictureGui(BITMAP *picture) : screen_w_(gfx_driver ? gfx_driver->w : 0), screen_h_(gfx_driver ? gfx_driver->h : 0)
+PictureGui::PictureGui(BITMAP *picture)
 {
-    if (gfx_driver) {
+    if (gfx_driver && !driver_size.w) {
+        driver_size = {gfx_driver->w, gfx_driver->h};
         gfx_driver->w = picture->w;
         gfx_driver->h = picture->h;
     }
@@ -173,10 +181,7 @@ PictureGui::PictureGui(BITMAP *picture) : screen_w_(gfx_driver ? gfx_driver->w :
 PictureGui::~PictureGui()
 {
     gui_set_screen(nullptr);
-    if (gfx_driver) {
-        gfx_driver->w = screen_w_;
-        gfx_driver->h = screen_h_;
-    }
+    give_driver_its_size();
 }
 
 void show_gui_picture()

@@ -25,7 +25,8 @@ bool set_editor_mode(int mode_id);
 // editor at rest) costs neither a scaling nor the X server.
 void show_editor_picture(BITMAP *picture);
 
-// Frees what showing keeps (shutdown).
+// Frees what showing keeps (shutdown), and takes Allegro's GUI and mouse off
+// the picture, also when a stop ends the program in the middle of a dialog.
 void release_editor_screen();
 
 // The rows top .. bottom - 1 of frame hold every row that differs from shown
@@ -45,8 +46,6 @@ public:
     PictureGui(const PictureGui &) = delete;
     PictureGui &operator=(const PictureGui &) = delete;
 
-private:
-    int screen_w_, screen_h_;
 };
 
 // Shows the GUI's picture if a frame's time (1/60 s) has passed since the

@@ -11,11 +11,11 @@
 
 void editor_shutdown(int status)
 {
+    release_editor_screen();  // first: a GUI left by a stop may still draw into the buffer
     if (editor_buffer) destroy_bitmap(editor_buffer);
     editor_buffer = nullptr;
     if (editor_canvas) destroy_bitmap(editor_canvas);
     editor_canvas = nullptr;
-    release_editor_screen();
     unload_editor_datafiles();
     editor_map.teleports.clear();
     write_editor_settings(EDITOR_SETTINGS_FILE, editor.stored_mode_id);

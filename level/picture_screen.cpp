@@ -81,6 +81,12 @@ BITMAP *scaled_copy_for(BITMAP *picture, int scale)
 
 } // namespace
 
+bool set_allegro_mode(int driver, int depth, int w, int h)
+{
+    set_color_depth(depth);
+    return set_gfx_mode(driver, w, h, 0, 0) == 0;
+}
+
 bool allegro_full_screen_mode_exists(int w, int h)
 {
 #ifdef GFX_XWINDOWS_FULLSCREEN

@@ -37,6 +37,9 @@ struct ScreenRequest {
 // hook, so tests without a display can say which modes exist.
 using ModeSetter = bool (*)(int driver, int depth, int w, int h);
 
+// The real one: set_color_depth, then set_gfx_mode.
+bool set_allegro_mode(int driver, int depth, int w, int h);
+
 // Whether the full-screen driver offers a mode of that size at 16 or 15
 // bits; true when it cannot tell. Allegro's X11 driver "sets" a mode it does
 // not have by centring it small in a desktop-sized window, so this is asked

@@ -10,8 +10,7 @@
 
 bool set_allegro_graphics_mode(int driver, int depth, int w, int h)
 {
-    set_color_depth(depth);
-    if (set_gfx_mode(driver, w, h, 0, 0) != 0) return false;
+    if (!set_allegro_mode(driver, depth, w, h)) return false;
     set_window_title(GAME_WINDOW_TITLE);
     return true;
 }
