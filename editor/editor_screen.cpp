@@ -20,11 +20,8 @@ const char *const POINTER_ROWS[] = {
 
 BITMAP *pointer_sprite = nullptr;
 BITMAP *blank_sprite = nullptr;
-// Two pictures as shown (with the pointer), taking turns: the last one shown
-// tells which rows of the next have changed.
-BITMAP *views[2] = {nullptr, nullptr};
-int current_view = 0;
-bool shown_is_known = false;
+// The picture with the pointer drawn on it.
+BITMAP *view = nullptr;
 
 BITMAP *make_sprite(int depth, bool blank)
 {
@@ -58,26 +55,15 @@ void hide_allegro_pointer(int depth)
     if (blank_sprite && mouse_sprite != blank_sprite) set_mouse_sprite(blank_sprite);
 }
 
-bool views_fit(BITMAP *picture)
+bool prepare_view(BITMAP *picture)
 {
-    for (BITMAP *v : views)
-        if (!v || v->w != picture->w || v->h != picture->h || bitmap_color_depth(v) != bitmap_color_depth(picture))
-            return false;
-    return true;
-}
-
-bool prepare_views(BITMAP *picture)
-{
-    if (views_fit(picture)) return true;
     const int depth = bitmap_color_depth(picture);
-    for (BITMAP *&v : views) {
-        destroy(v);
-        v = create_bitmap_ex(depth, picture->w, picture->h);
-    }
+    if (view && view->w == picture->w && view->h == picture->h && bitmap_color_depth(view) == depth) return true;
+    destroy(view);
+    view = create_bitmap_ex(depth, picture->w, picture->h);
     destroy(pointer_sprite);
     pointer_sprite = make_sprite(depth, false);
-    shown_is_known = false;
-    return views[0] && views[1];
+    return view != nullptr;
 }
 
 // The pointer, unless it lies off the picture (over the black border of a
@@ -118,30 +104,18 @@ bool set_editor_mode(int mode_id)
     set_window_title("Mox's Somnara Editor");
     set_gui_look();
     hide_allegro_pointer(get_color_depth());
-    shown_is_known = false;  // the new mode starts black
     return true;
 }
 
 void show_editor_picture(BITMAP *picture)
 {
-    if (!screen) return;
-    if (!prepare_views(picture)) {  // no memory to compare: show it all, without a pointer
-        acquire_screen();
-        show_picture_rows(picture, 0, picture->h);
-        release_screen();
+    if (!prepare_view(picture)) {  // no memory for the pointer's copy: the picture without it
+        show_picture_changes(picture);
         return;
     }
-    BITMAP *view = views[current_view];
     blit(picture, view, 0, 0, 0, 0, picture->w, picture->h);
     draw_pointer(view);
-    const RowBand band = shown_is_known ? changed_rows(view, views[1 - current_view]) : RowBand{0, view->h};
-    if (band.top < band.bottom) {
-        acquire_screen();
-        show_picture_rows(view, band.top, band.bottom);
-        release_screen();
-    }
-    shown_is_known = true;
-    current_view = 1 - current_view;
+    show_picture_changes(view);
 }
 
 void release_editor_screen()
@@ -149,20 +123,9 @@ void release_editor_screen()
     show_mouse(nullptr);  // Allegro's GUI shows its (blank) pointer on the picture
     gui_set_screen(nullptr);
     give_driver_its_size();
-    for (BITMAP *&v : views) destroy(v);
+    destroy(view);
     destroy(pointer_sprite);
     release_picture_screen();
-    shown_is_known = false;
-}
-
-RowBand changed_rows(BITMAP *frame, BITMAP *shown)
-{
-    const size_t row_bytes = static_cast<size_t>(frame->w) * ((bitmap_color_depth(frame) + 7) / 8);
-    auto same_row = [&](int y) { return std::memcmp(frame->line[y], shown->line[y], row_bytes) == 0; };
-    RowBand band = {0, frame->h};
-    while (band.top < band.bottom && same_row(band.top)) band.top++;
-    while (band.bottom > band.top && same_row(band.bottom - 1)) band.bottom--;
-    return band;
 }
 
 // centre_dialog and the file selector lay out on SCREEN_W x SCREEN_H, which

@@ -5,6 +5,8 @@
 // into the picture too, through PictureGui, and is shown the same way.
 #pragma once
 
+#include "level/picture_screen.h"
+
 struct BITMAP;
 
 constexpr int EDITOR_W = 800;
@@ -20,21 +22,15 @@ int pointer_y();
 // one; false if no mode could be set. Everything shown is shown again.
 bool set_editor_mode(int mode_id);
 
-// Shows a composed picture with the mouse pointer on it: only the band of
-// rows that differ from what was shown last, so an unchanged picture (the
-// editor at rest) costs neither a scaling nor the X server.
+// Shows a composed picture with the mouse pointer on it, through
+// show_picture_changes: an unchanged picture (the editor at rest) costs
+// neither a scaling nor the X server.
 void show_editor_picture(BITMAP *picture);
 
 // Frees what showing keeps (shutdown), and takes Allegro's GUI and mouse off
 // the picture, also when a stop ends the program in the middle of a dialog.
 void release_editor_screen();
 
-// The rows top .. bottom - 1 of frame hold every row that differs from shown
-// (same size and depth); top == bottom when none does.
-struct RowBand {
-    int top, bottom;
-};
-RowBand changed_rows(BITMAP *frame, BITMAP *shown);
 
 // While one lives, Allegro's GUI draws into `picture` (the editor's buffer)
 // and lays itself out on the picture's 800x600, not on the scaled screen;

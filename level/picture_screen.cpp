@@ -10,6 +10,8 @@ PicturePlacement picture_placement;
 namespace {
 
 BITMAP *scaled_copy = nullptr;
+BITMAP *last_shown = nullptr;  // what show_picture_changes showed last
+bool last_shown_is_on_screen = false;
 
 bool set_at_either_depth(ModeSetter set_mode, int driver, int w, int h)
 {
@@ -57,7 +59,14 @@ void scale_rows_of(BITMAP *picture, BITMAP *target, int scale, int top, int bott
     for (int y = top; y < bottom; y++) {
         const Pixel *from = reinterpret_cast<const Pixel *>(picture->line[y]);
         Pixel *to = reinterpret_cast<Pixel *>(target->line[y * scale]);
-        if (scale == 2) {
+        if (scale == 2 && sizeof(Pixel) == 2) {
+            // Both copies of a pixel in one 32-bit store.
+            for (int x = 0; x < w; x++) {
+                const uint32_t p = from[x];
+                const uint32_t pair = p | (p << 16);
+                std::memcpy(to + 2 * x, &pair, sizeof pair);
+            }
+        } else if (scale == 2) {
             for (int x = 0; x < w; x++) to[2 * x] = to[2 * x + 1] = from[x];
         } else {
             for (int x = 0; x < w; x++)
@@ -121,6 +130,7 @@ int window_scale(int desktop_w, int desktop_h, int w, int h)
 
 bool open_picture_screen(const ScreenRequest &request, ModeSetter set_mode, int desktop_w, int desktop_h)
 {
+    last_shown_is_on_screen = false;  // a new mode starts black
     return request.windowed ? open_window(request, set_mode, desktop_w, desktop_h)
                             : open_full_screen(request, set_mode, desktop_w, desktop_h);
 }
@@ -162,10 +172,61 @@ void show_picture_rows(BITMAP *picture, int top, int bottom)
     blit(scaled, screen, 0, top * p.scale, p.x, p.y + top * p.scale, scaled->w, (bottom - top) * p.scale);
 }
 
+void show_picture_changes(BITMAP *picture)
+{
+    if (!screen) return;
+    if (!last_shown || last_shown->w != picture->w || last_shown->h != picture->h ||
+        bitmap_color_depth(last_shown) != bitmap_color_depth(picture)) {
+        if (last_shown) destroy_bitmap(last_shown);
+        last_shown = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
+        last_shown_is_on_screen = false;
+    }
+    const bool compare = last_shown && last_shown_is_on_screen;
+    const size_t row_bytes = static_cast<size_t>(picture->w) * ((bitmap_color_depth(picture) + 7) / 8);
+    auto changed = [&](int y) { return !compare || std::memcmp(picture->line[y], last_shown->line[y], row_bytes) != 0; };
+    // Each run of changed rows is shown on its own (Mox in one place, an
+    // animation in another), runs closer than a cell merged into one.
+    constexpr int MERGE_GAP = 32;
+    acquire_screen();
+    for (int y = 0; y < picture->h;) {
+        if (!changed(y)) {
+            y++;
+            continue;
+        }
+        int end = y + 1, gap = 0;
+        for (int r = end; r < picture->h && gap < MERGE_GAP; r++) {
+            if (changed(r)) {
+                end = r + 1;
+                gap = 0;
+            } else {
+                gap++;
+            }
+        }
+        show_picture_rows(picture, y, end);
+        if (last_shown) blit(picture, last_shown, 0, y, 0, y, picture->w, end - y);
+        y = end;
+    }
+    release_screen();
+    last_shown_is_on_screen = last_shown != nullptr;
+}
+
+RowBand changed_rows(BITMAP *frame, BITMAP *shown)
+{
+    const size_t row_bytes = static_cast<size_t>(frame->w) * ((bitmap_color_depth(frame) + 7) / 8);
+    auto same_row = [&](int y) { return std::memcmp(frame->line[y], shown->line[y], row_bytes) == 0; };
+    RowBand band = {0, frame->h};
+    while (band.top < band.bottom && same_row(band.top)) band.top++;
+    while (band.bottom > band.top && same_row(band.bottom - 1)) band.bottom--;
+    return band;
+}
+
 void release_picture_screen()
 {
     if (scaled_copy) destroy_bitmap(scaled_copy);
     scaled_copy = nullptr;
+    if (last_shown) destroy_bitmap(last_shown);
+    last_shown = nullptr;
+    last_shown_is_on_screen = false;
 }
 
 int picture_x(int screen_x) { return floor_div(screen_x - picture_placement.x, picture_placement.scale); }

@@ -69,7 +69,19 @@ void scale_picture_rows(BITMAP *picture, BITMAP *target, int scale, int top, int
 // (the caller holds acquire_screen).
 void show_picture_rows(BITMAP *picture, int top, int bottom);
 
-// Frees the scaled copy kept for showing (shutdown).
+// Shows only the band of rows that differ from the picture shown last
+// through here (all of it after a mode set), so a still picture costs
+// neither a scaling nor a colour conversion nor the X server.
+void show_picture_changes(BITMAP *picture);
+
+// The rows top .. bottom - 1 of frame hold every row that differs from shown
+// (same size and depth); top == bottom when none does.
+struct RowBand {
+    int top, bottom;
+};
+RowBand changed_rows(BITMAP *frame, BITMAP *shown);
+
+// Frees the copies kept for showing (shutdown).
 void release_picture_screen();
 
 // Screen pixels to picture pixels: negative or past the picture's size when

@@ -25,6 +25,8 @@ void destroy_back_buffer()
 void copy_back_buffer_to_screen()
 {
     if (!screen || !back_buffer) return;
+    // Every frame of play or of a menu moves (stars, scrolling pictures), so
+    // the whole picture goes, without comparing it with the last.
     acquire_screen();
     show_picture_rows(back_buffer, 0, GAME_SCREEN_H);
     release_screen();
