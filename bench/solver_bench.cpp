@@ -9,7 +9,7 @@
 #include "level/current_set.h"
 #include "level/level_sets.h"
 #include "level/map_file.h"
-#include "tools/moxsolve/solver.h"
+#include "game/solver/solver.h"
 
 namespace {
 

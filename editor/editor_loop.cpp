@@ -13,6 +13,7 @@
 #include "editor/map_history.h"
 #include "editor/properties.h"
 #include "editor/quit_window.h"
+#include "editor/test_play.h"
 #include "editor/toolbar.h"
 
 namespace {
@@ -81,6 +82,9 @@ const KeyAction KEY_ACTIONS[] = {
     {KEY_Z, Chord::ctrl, &EditorState::undo_latch, undo},
     {KEY_Y, Chord::ctrl, &EditorState::redo_latch, redo},
     {KEY_Z, Chord::ctrl_shift, &EditorState::redo_shift_latch, redo},
+    {KEY_F5, Chord::any, &EditorState::play_latch, test_play_map},
+    {KEY_F6, Chord::any, &EditorState::solve_latch, solve_map},
+    {KEY_F7, Chord::any, &EditorState::watch_latch, watch_solution},
 };
 
 void global_keys()
@@ -122,6 +126,7 @@ void draw_grid(BITMAP *canvas)
 void editor_logic_step()
 {
     release_swallowed_keys();
+    poll_test_play();  // also while a window or a dialog is open
     if (editor.confirm_open) {
         take_close_request();  // the close button does nothing here, as ESC
         quit_window_input();

@@ -8,9 +8,11 @@
 #include "editor/editor_screen.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_state.h"
+#include "editor/test_play.h"
 
 void editor_shutdown(int status)
 {
+    end_test_play();  // no child outlives the editor
     release_editor_screen();  // first: a GUI left by a stop may still draw into the buffer
     if (editor_buffer) destroy_bitmap(editor_buffer);
     editor_buffer = nullptr;

@@ -61,6 +61,7 @@ struct EditorState {
     // Latches (press_once) of the keys that act once per press.
     int esc_latch = 0, r_latch = 0, l_latch = 0, g_latch = 0, b_latch = 0, f_latch = 0;
     int undo_latch = 0, redo_latch = 0, redo_shift_latch = 0;  // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z
+    int play_latch = 0, solve_latch = 0, watch_latch = 0;      // F5, F6, F7
     int confirm_right_latch = 0, confirm_left_latch = 0, confirm_enter_latch = 0;
 
     // A teleport was placed and waits for its destination (right click on

@@ -16,6 +16,7 @@
 #include "editor/key_input.h"
 #include "editor/map_history.h"
 #include "editor/quit_window.h"
+#include "editor/test_play.h"
 #include "level/text_reader.h"
 
 namespace {
@@ -204,7 +205,10 @@ void draw_properties_panel(BITMAP *target)
     buttons[PANEL_END_OF_SET].draw(target);
 
     // The status line, above the map's file names.
-    if (map_has_unsaved_changes()) print(target, STATUS_X, STATUS_Y, "Unsaved changes");
+    std::string status = map_has_unsaved_changes() ? "Unsaved changes" : "";
+    const std::string trying = test_play_status();
+    if (!trying.empty()) status += (status.empty() ? "" : ". ") + trying;
+    if (!status.empty()) print(target, STATUS_X, STATUS_Y, status.c_str());
 }
 
 EditorButton &panel_button(PanelButton which) { return buttons[which]; }

@@ -8,7 +8,7 @@
 
 #include "fuzz/input_file.h"
 #include "tools/moxsolve/solution_check.h"
-#include "tools/moxsolve/solver.h"
+#include "game/solver/solver.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -55,8 +55,12 @@ void run_autoscript(const char *path)
     // The movie decides which map is played.
     copy_text(level_dir, sizeof level_dir, movie.level_folder);
     copy_text(level.file_name, sizeof level.file_name, movie.map_name);
-    drop_ticks();
+    start_movie_playback();
+}
 
+void start_movie_playback()
+{
+    drop_ticks();
     restart_map_for_play();
     // The appear animation neither holds the movie back nor runs; its mark
     // stays until the next animation.

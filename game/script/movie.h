@@ -26,6 +26,11 @@ void run_autoscript(const char *path);
 // The five keys of tick t (all up outside the movie).
 HeldKeys movie_keys(const MovieFields &m, int t);
 
+// The movie already in `movie` from its first tick, on the map in play
+// (level_dir, level.file_name), which is loaded again: the last part of
+// run_autoscript, for a movie whose map is named elsewhere.
+void start_movie_playback();
+
 // Puts Mox at the movie's start (x, y, falling, ducking, looking_up,
 // facing) and its stored cells into the level's solid layer, as the first
 // tick of playback does.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
@@ -76,7 +77,7 @@ void start_sound()
 // 640x480 at 16 bits, else 15; without either the game cannot run at all.
 void set_graphics_mode()
 {
-    if (set_game_graphics_mode(windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
+    if (set_game_graphics_mode(windowed || window_required ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN)) return;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("Sorry. You need at least a \n 15bit or 16bit grahpics card");
     std::exit(1);
@@ -120,17 +121,29 @@ void take_stop_requests()
 
 } // namespace
 
+bool window_required = false;
+
 ScreenOptions screen_options;
+
+std::string moxquest_usage() { return screen_options_usage("moxquest", "[--play MAP.map [--movie MOVIE.nmv]] "); }
 
 void read_command_line(int argc, char **argv)
 {
+    // --play and --movie, with their files, are read_play_command's.
+    std::vector<const char *> rest = {argv[0]};
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--play") == 0 || std::strcmp(argv[i], "--movie") == 0)
+            i++;
+        else
+            rest.push_back(argv[i]);
+    }
     std::string error;
-    if (!read_screen_options(argc, argv, 1, screen_options, error)) {
-        std::fprintf(stderr, "moxquest: %s\n%s\n", error.c_str(), screen_options_usage("moxquest").c_str());
+    if (!read_screen_options(static_cast<int>(rest.size()), rest.data(), 1, screen_options, error)) {
+        std::fprintf(stderr, "moxquest: %s\n%s\n", error.c_str(), moxquest_usage().c_str());
         std::exit(2);
     }
     if (screen_options.help) {
-        std::printf("%s\n", screen_options_usage("moxquest").c_str());
+        std::printf("%s\n", moxquest_usage().c_str());
         std::exit(0);
     }
 }
@@ -177,13 +190,18 @@ void start_resources()
 
 // A stop asked for during start-up (a signal, the close button) is taken
 // between its phases, so a slow start on a busy machine still ends promptly.
-void start_game()
+void start_game_without_screens()
 {
     wire_subsystems();
     start_system();
     act_on_stop_request();
     start_resources();
     act_on_stop_request();
+}
+
+void start_game()
+{
+    start_game_without_screens();
     play_screens.logo();
     play_screens.main_menu();
 }

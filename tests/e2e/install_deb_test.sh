@@ -53,7 +53,7 @@ done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//')
 dpkg-deb -c "$deb" >"$SCRATCH/contents" || e2e_fail "dpkg-deb -c failed"
 paths=$(sed -E 's/^\S+ \S+ +\S+ \S+ \S+ //' "$SCRATCH/contents")
 has() { grep -qxF "./usr/$1" <<<"$paths" || e2e_fail "the package lacks /usr/$1"; }
-for f in games/moxquest games/moxedit lib/games/moxquest/moxquest lib/games/moxquest/moxedit lib/games/moxquest/user-folder; do
+for f in games/moxquest games/moxedit lib/games/moxquest/moxquest lib/games/moxquest/moxedit lib/games/moxquest/moxsolve lib/games/moxquest/user-folder; do
     has "$f"
     grep -qE "^-rwxr-xr-x root/root .* \./usr/$f\$" "$SCRATCH/contents" || e2e_fail "/usr/$f is not a root-owned program"
 done

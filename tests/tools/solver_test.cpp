@@ -10,7 +10,7 @@
 #include "level/map_text.h"
 #include "tests/support/test_support.h"
 #include "tools/moxsolve/solution_check.h"
-#include "tools/moxsolve/solver.h"
+#include "game/solver/solver.h"
 
 namespace mox::test {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "tools/moxsolve/solution_check.h"
-#include "tools/moxsolve/solver.h"
+#include "game/solver/solver.h"
 #include "tools/movietext/movie_text.h"
 
 namespace {
