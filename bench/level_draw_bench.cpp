@@ -1,6 +1,8 @@
 // One frame of a busy level (background, all 300 cells, exit, teleports,
 // block animations, banner) against a bare clear and blit of the back buffer
-// in the same run, and one logic tick of play.
+// in the same run, the same shown at x1, x2 and x3 (the picture scaled to a
+// screen of that size, as a window on a large desktop shows it), and one
+// logic tick of play.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "level/data_index.h"
 #include "level/datafiles.h"
 #include "level/level.h"
+#include "level/picture_screen.h"
 
 namespace {
 
@@ -90,6 +93,77 @@ void BM_ClearAndBlitBackBuffer(benchmark::State &state)
     destroy_bitmap(screen_copy);
 }
 BENCHMARK(BM_ClearAndBlitBackBuffer);
+
+// A screen of the scaled size standing in for the real one: the picture goes
+// there as show_picture_rows sends it, scaled by our own scaler into a copy
+// of the screen's size, then one blit.
+struct ScaledScreen {
+    explicit ScaledScreen(int factor)
+        : scale(factor), scaled(create_bitmap(640 * factor, 480 * factor)),
+          screen_copy(create_bitmap(640 * factor, 480 * factor))
+    {
+    }
+    ~ScaledScreen()
+    {
+        destroy_bitmap(scaled);
+        destroy_bitmap(screen_copy);
+    }
+    void show(BITMAP *back)
+    {
+        if (scale == 1) {
+            blit(back, screen_copy, 0, 0, 0, 0, 640, 480);
+            return;
+        }
+        scale_picture_rows(back, scaled, scale, 0, 480);
+        blit(scaled, screen_copy, 0, 0, 0, 0, scaled->w, scaled->h);
+    }
+    int scale;
+    BITMAP *scaled, *screen_copy;
+};
+
+void BM_ComposeBusyFrameScaled(benchmark::State &state)
+{
+    prepare_busy_level();
+    BITMAP *back = create_bitmap(640, 480);
+    ScaledScreen shown(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        clear_to_color(back, 0);
+        draw_level(back, level);
+        draw_banner(back);
+        shown.show(back);
+    }
+    destroy_bitmap(back);
+}
+BENCHMARK(BM_ComposeBusyFrameScaled)->Arg(1)->Arg(2)->Arg(3);
+
+// The bare clear and copy at each factor: what scaling alone adds.
+void BM_ClearAndShowScaled(benchmark::State &state)
+{
+    BITMAP *back = create_bitmap(640, 480);
+    ScaledScreen shown(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        clear_to_color(back, 0);
+        shown.show(back);
+    }
+    destroy_bitmap(back);
+}
+BENCHMARK(BM_ClearAndShowScaled)->Arg(1)->Arg(2)->Arg(3);
+
+// Allegro's stretch_blit straight to the screen-sized copy, the other way to
+// scale: the figure that decides between it and our own scaler.
+void BM_ClearAndStretchBlit(benchmark::State &state)
+{
+    const int scale = static_cast<int>(state.range(0));
+    BITMAP *back = create_bitmap(640, 480);
+    BITMAP *screen_copy = create_bitmap(640 * scale, 480 * scale);
+    for (auto _ : state) {
+        clear_to_color(back, 0);
+        stretch_blit(back, screen_copy, 0, 0, 640, 480, 0, 0, 640 * scale, 480 * scale);
+    }
+    destroy_bitmap(back);
+    destroy_bitmap(screen_copy);
+}
+BENCHMARK(BM_ClearAndStretchBlit)->Arg(2)->Arg(3);
 
 // One tick of play on the busy level; the animations are renewed as they end
 // so every tick has some to advance.

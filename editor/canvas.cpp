@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <cstdio>
 
+#include "editor/editor_screen.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
 #include "editor/editor_map.h"
@@ -14,10 +15,10 @@ namespace {
 
 constexpr int TEXT_BACKGROUND = 1;
 
-bool pointer_on_canvas() { return mouse_x > CANVAS_X && mouse_y >= 0 && mouse_y < CANVAS_H; }
+bool pointer_on_canvas() { return pointer_x() > CANVAS_X && pointer_y() >= 0 && pointer_y() < CANVAS_H; }
 
-int pointer_cell_x() { return (mouse_x - CANVAS_X) / TILE_SIZE; }
-int pointer_cell_y() { return mouse_y / TILE_SIZE; }
+int pointer_cell_x() { return (pointer_x() - CANVAS_X) / TILE_SIZE; }
+int pointer_cell_y() { return pointer_y() / TILE_SIZE; }
 
 bool entrance_at(int cx, int cy)
 {
@@ -136,7 +137,7 @@ void canvas_input()
 
 void teleport_destination_input()
 {
-    if (!(mouse_b & 2) || mouse_x < CANVAS_X || mouse_y < 0 || mouse_y >= CANVAS_H) return;
+    if (!(mouse_b & 2) || pointer_x() < CANVAS_X || pointer_y() < 0 || pointer_y() >= CANVAS_H) return;
     const int cx = pointer_cell_x();
     const int cy = pointer_cell_y();
     if (editor_map.teleports.empty()) {

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "editor/editor_screen.h"
+
 EditorButton::EditorButton(BITMAP *hover, BITMAP *pressed, BITMAP *normal)
     : normal_(normal), hover_(hover), pressed_image_(pressed)
 {
@@ -20,7 +22,7 @@ void EditorButton::place(int x, int y)
 // Strict on all four sides: the border pixels are outside.
 bool EditorButton::pointer_inside() const
 {
-    return x_ < mouse_x && mouse_x < x_ + w_ && y_ < mouse_y && mouse_y < y_ + h_;
+    return x_ < pointer_x() && pointer_x() < x_ + w_ && y_ < pointer_y() && pointer_y() < y_ + h_;
 }
 
 void EditorButton::update_look()

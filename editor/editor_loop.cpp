@@ -1,7 +1,6 @@
 #include "editor/editor_loop.h"
 
 #include <allegro.h>
-#include <cstring>
 
 #include "editor/canvas.h"
 #include "level/data_index.h"
@@ -29,7 +28,7 @@ void toggle_graphics_mode()
     const int wanted = editor.mode_id == MODE_WINDOWED ? MODE_FULLSCREEN : MODE_WINDOWED;
     const int depth = get_color_depth();
     if (editor_modal.set_mode(wanted)) {
-        editor.mode_id = wanted;
+        editor.mode_id = editor.stored_mode_id = wanted;  // a choice outlasts a one-run --window or --fullscreen
         return;
     }
     set_color_depth(depth);  // the failed attempt ended at 15 bits
@@ -169,30 +168,4 @@ void draw_editor_frame()
     if (editor.confirm_open) draw_quit_window(buffer);
 }
 
-void present_editor_frame()
-{
-    acquire_screen();
-    show_mouse(editor_buffer);
-    RowBand band = {0, SCREEN_H};
-    if (is_linear_bitmap(screen) && bitmap_color_depth(screen) == bitmap_color_depth(editor_buffer) &&
-        screen->w == editor_buffer->w && screen->h == editor_buffer->h) {
-        band = changed_rows(editor_buffer, screen);
-        bmp_unwrite_line(screen);
-    }
-    if (band.top < band.bottom)
-        blit(editor_buffer, screen, 0, band.top, 0, band.top, SCREEN_W, band.bottom - band.top);
-    show_mouse(nullptr);
-    release_screen();
-}
-
-RowBand changed_rows(BITMAP *frame, BITMAP *shown)
-{
-    const size_t row_bytes = static_cast<size_t>(frame->w) * ((bitmap_color_depth(frame) + 7) / 8);
-    auto same_row = [&](int y) {
-        return std::memcmp(frame->line[y], reinterpret_cast<const void *>(bmp_read_line(shown, y)), row_bytes) == 0;
-    };
-    RowBand band = {0, frame->h};
-    while (band.top < band.bottom && same_row(band.top)) band.top++;
-    while (band.bottom > band.top && same_row(band.bottom - 1)) band.bottom--;
-    return band;
-}
+void present_editor_frame() { show_editor_picture(editor_buffer); }

@@ -2,49 +2,65 @@
 
 #include <allegro.h>
 
-#include "editor/gui_look.h"
+#include "editor/editor_screen.h"
+#include "editor/editor_state.h"
 #include "level/stop_signals.h"
 
 namespace {
 
 constexpr int TEXT_BACKGROUND = 1;  // the status lines' opaque background pixel
 
-void allegro_clear_screen() { clear_to_color(screen, 0); }
+// Messages, file selectors and dialogs draw into the editor's picture, which
+// is shown scaled like every frame.
+void allegro_clear_screen() { clear_to_color(editor_buffer, 0); }
 
-// Allegro's GUI loop (the file selector, the dialogs) reads the mouse buttons
-// through this hook on every pass, so a stop asked for meanwhile is acted on.
+// Allegro's GUI loop (the file selector, the dialogs) reads the mouse through
+// these hooks on every pass: the pointer in picture pixels, and the buttons,
+// which is where the picture is shown and a stop asked for meanwhile is
+// acted on.
 int gui_mouse_b_or_stop()
 {
     act_on_stop_request();
+    show_gui_picture();
     return mouse_b;
+}
+
+void take_gui_mouse()
+{
+    gui_mouse_x = pointer_x;
+    gui_mouse_y = pointer_y;
+    gui_mouse_b = gui_mouse_b_or_stop;
 }
 
 void allegro_show_line(int x, int y, const char *text)
 {
-    textprintf_ex(screen, font, x, y, makecol(255, 255, 255), TEXT_BACKGROUND, "%s", text);
+    textprintf_ex(editor_buffer, font, x, y, makecol(255, 255, 255), TEXT_BACKGROUND, "%s", text);
 }
 
 bool allegro_select_file(const char *title, const char *message, char *path, int size, const char *ext)
 {
+    PictureGui gui(editor_buffer);
     allegro_clear_screen();
     allegro_show_line(0, 0, title);
-    gui_mouse_b = gui_mouse_b_or_stop;
+    take_gui_mouse();
     return file_select_ex(message, path, ext, size, -1, -1) != 0;
 }
 
 int allegro_run_dialog(DIALOG *dialog)
 {
-    gui_mouse_b = gui_mouse_b_or_stop;
+    PictureGui gui(editor_buffer);
+    take_gui_mouse();
     return do_dialog(dialog, 0);
 }
 
 void allegro_wait_for_key()
 {
+    PictureGui gui(editor_buffer);
     clear_keybuf();
     while (!keypressed()) {
         act_on_stop_request();
         if (keyboard_needs_poll()) poll_keyboard();
-        rest(1);
+        show_gui_picture();
     }
     readkey();
 }
@@ -68,18 +84,6 @@ void allegro_wait_left_button_up()
 }
 
 } // namespace
-
-bool set_editor_mode(int mode_id)
-{
-    if (set_gfx_mode(mode_id, 800, 600, 0, 0) != 0) {
-        set_color_depth(15);
-        if (set_gfx_mode(mode_id, 800, 600, 0, 0) != 0) return false;
-    }
-    // A new window starts with the program's name as its title.
-    set_window_title("Mox's Somnara Editor");
-    set_gui_look();
-    return true;
-}
 
 EditorModal allegro_editor_modal()
 {

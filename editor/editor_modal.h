@@ -26,7 +26,7 @@ struct EditorModal {
     void (*wait_key_up)(int scancode);
     // Waits, drawing nothing, until the left mouse button is up.
     void (*wait_left_button_up)();
-    // Switches to the mode (800x600, 16 bits, then 15); false if both fail.
+    // Switches to the mode (set_editor_mode); false if it fails.
     bool (*set_mode)(int mode_id);
 };
 
@@ -42,5 +42,3 @@ void show_message(std::initializer_list<const char *> lines);
 // The Allegro versions, which editor_modal starts with.
 EditorModal allegro_editor_modal();
 
-// Tries 800x600 at the current colour depth, then at 15 bits.
-bool set_editor_mode(int mode_id);

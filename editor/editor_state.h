@@ -43,7 +43,9 @@ enum class ConfirmQuestion { quit, load };
 constexpr int PALETTE_PAGE_SIZE = 60;  // 4 columns x 15 rows
 
 struct EditorState {
-    int mode_id = MODE_WINDOWED;
+    int mode_id = MODE_WINDOWED;         // the mode in use
+    int stored_mode_id = MODE_WINDOWED;  // what data/ed_settings.txt keeps: not a one-run --window or --fullscreen
+    int scale = 0;                       // --scale N; 0: the largest factor that fits the desktop
 
     bool confirm_open = false;
     ConfirmQuestion question = ConfirmQuestion::quit;
@@ -85,7 +87,7 @@ extern EditorState editor;
 
 // Composed every frame, then copied to the screen (made at start-up, freed at
 // shutdown).
-extern BITMAP *editor_buffer;  // SCREEN_W x SCREEN_H
+extern BITMAP *editor_buffer;  // EDITOR_W x EDITOR_H, whatever the screen's size
 extern BITMAP *editor_canvas;  // the map, 640x480
 
 // The layer that tile painting and the eraser write ("Norm" or "Tran").

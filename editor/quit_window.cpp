@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <atomic>
 
+#include "editor/editor_screen.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
 #include "editor/editor_modal.h"
@@ -27,8 +28,8 @@ constexpr int WINDOW_H = 100;
 constexpr int NOTE_Y = 36;
 
 // Fixed places of the two buttons on the 800x600 screen.
-bool pointer_on_yes() { return mouse_x >= 267 && mouse_x <= 378 && mouse_y >= 305 && mouse_y <= 352; }
-bool pointer_on_no() { return mouse_x >= 419 && mouse_x <= 535 && mouse_y >= 305 && mouse_y <= 352; }
+bool pointer_on_yes() { return pointer_x() >= 267 && pointer_x() <= 378 && pointer_y() >= 305 && pointer_y() <= 352; }
+bool pointer_on_no() { return pointer_x() >= 419 && pointer_x() <= 535 && pointer_y() >= 305 && pointer_y() <= 352; }
 
 void stretch_piece(BITMAP *target, int index, int x, int y, int w, int h)
 {

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "editor/editor_screen.h"
 #include "level/data_index.h"
 #include "level/datafiles.h"
 #include "editor/editor_button.h"
@@ -55,9 +56,9 @@ void click_teleport_button()
 
 void pick_from_palette()
 {
-    if (!(mouse_b & 1) || mouse_x < 0 || mouse_x >= PALETTE_W || mouse_y < 0 || mouse_y >= PALETTE_H) return;
-    const int column = mouse_x / TILE_SIZE;
-    const int row = mouse_y / TILE_SIZE;
+    if (!(mouse_b & 1) || pointer_x() < 0 || pointer_x() >= PALETTE_W || pointer_y() < 0 || pointer_y() >= PALETTE_H) return;
+    const int column = pointer_x() / TILE_SIZE;
+    const int row = pointer_y() / TILE_SIZE;
     const int index = column + editor.palette_page + PALETTE_COLUMNS * row;
     if (index >= editor.tile_count) return;
     editor.tool = TOOL_TILE;

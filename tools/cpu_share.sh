@@ -3,7 +3,10 @@
 # settle, then prints the share of one core that the program and the X server
 # used over the measured seconds (from utime + stime in /proc/PID/stat).
 #
-#   tools/cpu_share.sh [--seconds N] [--settle N] -- PROGRAM [ARGS...]
+#   tools/cpu_share.sh [--seconds N] [--settle N] [--screen WxHxD] -- PROGRAM [ARGS...]
+#
+# The Xvfb screen is 1024x768x24 unless --screen names another (1920x1080x24
+# shows the game's window at x2, 2560x1440x24 the editor's).
 #
 # Run it from a folder that holds the program's data/. The program's output is
 # shown only when it ends before the measurement is done. Only the processes
@@ -12,14 +15,16 @@ set -u
 
 seconds=10
 settle=3
+screen=1024x768x24
 while [[ $# -gt 0 && "$1" != "--" ]]; do
     case "$1" in
     --seconds) seconds=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
-    *) echo "usage: $0 [--seconds N] [--settle N] -- PROGRAM [ARGS...]" >&2; exit 2 ;;
+    --screen) screen=$2; shift 2 ;;
+    *) echo "usage: $0 [--seconds N] [--settle N] [--screen WxHxD] -- PROGRAM [ARGS...]" >&2; exit 2 ;;
     esac
 done
-[[ "${1:-}" == "--" && $# -ge 2 ]] || { echo "usage: $0 [--seconds N] [--settle N] -- PROGRAM [ARGS...]" >&2; exit 2; }
+[[ "${1:-}" == "--" && $# -ge 2 ]] || { echo "usage: $0 [--seconds N] [--settle N] [--screen WxHxD] -- PROGRAM [ARGS...]" >&2; exit 2; }
 shift
 
 xvfb_pid=""
@@ -48,7 +53,7 @@ trap 'exit 143' TERM
 
 # Xvfb picks a free display itself and writes its number once it is ready.
 numfile=$(mktemp /tmp/cpu_share.display.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
 xvfb_pid=$!
 for ((tries = 0; tries < 200; tries++)); do
     [[ -s "$numfile" ]] && break

@@ -4,6 +4,7 @@
 
 #include "game/core/screen_size.h"
 #include "level/fatal.h"
+#include "level/picture_screen.h"
 
 BITMAP *back_buffer = nullptr;
 void (*present_frame)() = copy_back_buffer_to_screen;
@@ -18,12 +19,15 @@ void destroy_back_buffer()
 {
     if (back_buffer) destroy_bitmap(back_buffer);
     back_buffer = nullptr;
+    release_picture_screen();
 }
 
 void copy_back_buffer_to_screen()
 {
     if (!screen || !back_buffer) return;
+    // Every frame of play or of a menu moves (stars, scrolling pictures), so
+    // the whole picture goes, without comparing it with the last.
     acquire_screen();
-    blit(back_buffer, screen, 0, 0, 0, 0, GAME_SCREEN_W, GAME_SCREEN_H);
+    show_picture_rows(back_buffer, 0, GAME_SCREEN_H);
     release_screen();
 }

@@ -6,18 +6,26 @@
 #include "game/core/screen_size.h"
 #include "game/core/settings.h"
 #include "level/fatal.h"
+#include "level/picture_screen.h"
 
-bool set_allegro_graphics_mode(int driver, int depth)
+bool set_allegro_graphics_mode(int driver, int depth, int w, int h)
 {
-    set_color_depth(depth);
-    if (set_gfx_mode(driver, GAME_SCREEN_W, GAME_SCREEN_H, 0, 0) != 0) return false;
+    if (!set_allegro_mode(driver, depth, w, h)) return false;
     set_window_title(GAME_WINDOW_TITLE);
     return true;
 }
 
-bool (*try_graphics_mode)(int driver, int depth) = set_allegro_graphics_mode;
+bool (*try_graphics_mode)(int driver, int depth, int w, int h) = set_allegro_graphics_mode;
 
-bool set_game_graphics_mode(int driver) { return try_graphics_mode(driver, 16) || try_graphics_mode(driver, 15); }
+int forced_scale = 0;
+
+bool set_game_graphics_mode(int driver)
+{
+    int desktop_w, desktop_h;
+    desktop_size(desktop_w, desktop_h);
+    const ScreenRequest request = {driver == GFX_AUTODETECT_WINDOWED, forced_scale, GAME_SCREEN_W, GAME_SCREEN_H};
+    return open_picture_screen(request, try_graphics_mode, desktop_w, desktop_h);
+}
 
 namespace {
 
@@ -46,4 +54,5 @@ void toggle_screen_mode()
         switch_mode(0, "Sorry. Full screen does \nnot work on your system!");
     else
         switch_mode(1, "Sorry. Windowed does \nnot work on your system!");
+    stored_windowed = windowed;  // a choice made here outlasts a one-run --window or --fullscreen
 }

@@ -8,9 +8,13 @@ constexpr const char *SETTINGS_FILE = "data/settings.txt";
 
 extern int sound_volume;  // 0..255, passed to every sample
 extern int music_volume;  // 0..255, MIDI volume
-extern int windowed;      // 0 full screen, 1 windowed
+extern int windowed;      // 0 full screen, 1 windowed: the mode in use
+// The windowed flag the file keeps. It differs from `windowed` only while a
+// one-run --window or --fullscreen is in force; choosing a mode in the
+// options menu makes it the mode in use again.
+extern int stored_windowed;
 
-// Reads the settings; a missing file leaves the defaults (255, 255, full
+// Reads the settings (both windowed flags); a missing file leaves the defaults (255, 255, full
 // screen), a value missing from the end of the file keeps its default.
 // Hand-edited volumes are brought into 0..255; any non-zero windowed value
 // means windowed.

@@ -15,9 +15,10 @@ int main(int argc, char **argv)
     PlayCommand play;
     std::string error;
     if (!read_play_command(argc, argv, play, error)) {
-        std::fprintf(stderr, "moxquest: %s\nUsage: moxquest [--play MAP.map [--movie MOVIE.nmv]]\n", error.c_str());
+        std::fprintf(stderr, "moxquest: %s\n%s\n", error.c_str(), moxquest_usage().c_str());
         return 2;
     }
+    read_command_line(argc, argv);
     if (play.map.empty()) {
         start_game();
     } else {

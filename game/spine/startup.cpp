@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "game/core/back_buffer.h"
 #include "game/core/banner.h"
@@ -55,7 +57,14 @@ void set_title() { set_window_title(GAME_WINDOW_TITLE); }
 
 void choose_colour_depth() { set_color_depth(16); }
 
-void read_settings_file() { read_settings(SETTINGS_FILE); }
+// A mode given on the command line holds for this run only: the file keeps
+// its own (stored_windowed).
+void read_settings_file()
+{
+    read_settings(SETTINGS_FILE);
+    if (screen_options.windowed >= 0) windowed = screen_options.windowed;
+    forced_scale = screen_options.scale;
+}
 
 void start_sound()
 {
@@ -120,13 +129,42 @@ void set_graphics_mode()
         show_message(wanted ? "Sorry. Windowed does \nnot work on your system!"
                             : "Sorry. Full screen does \nnot work on your system!");
         // A failure leaves the old file: the mode is asked for again next time.
-        // A window required by the caller is not the settings' wish.
-        if (!window_required) write_settings(SETTINGS_FILE);
+        // A mode required by the caller or given for this run only is not the
+        // settings' wish.
+        if (!window_required && screen_options.windowed < 0) {
+            stored_windowed = windowed;
+            write_settings(SETTINGS_FILE);
+        }
         return;
     }
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("Sorry. You need at least a \n 15bit or 16bit grahpics card");
     std::exit(1);
+}
+
+ScreenOptions screen_options;
+
+std::string moxquest_usage() { return screen_options_usage("moxquest", "[--play MAP.map [--movie MOVIE.nmv]] "); }
+
+void read_command_line(int argc, char **argv)
+{
+    // --play and --movie, with their files, are read_play_command's.
+    std::vector<const char *> rest = {argv[0]};
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--play") == 0 || std::strcmp(argv[i], "--movie") == 0)
+            i++;
+        else
+            rest.push_back(argv[i]);
+    }
+    std::string error;
+    if (!read_screen_options(static_cast<int>(rest.size()), rest.data(), 1, screen_options, error)) {
+        std::fprintf(stderr, "moxquest: %s\n%s\n", error.c_str(), moxquest_usage().c_str());
+        std::exit(2);
+    }
+    if (screen_options.help) {
+        std::printf("%s\n", moxquest_usage().c_str());
+        std::exit(0);
+    }
 }
 
 void wire_subsystems()

@@ -1,6 +1,23 @@
 // moxquest's start-up: one ordered list of named steps.
 #pragma once
 
+#include <string>
+
+#include "level/screen_options.h"
+
+// What the command line asked of the screen for this run (--scale,
+// --window, --fullscreen); read before start-up, applied with the settings.
+extern ScreenOptions screen_options;
+
+// Reads the command line's screen options into screen_options, leaving
+// --play and --movie (with their files) to read_play_command. A bad option
+// ends the program with its usage on stderr and status 2; --help prints it
+// and ends with 0.
+void read_command_line(int argc, char **argv);
+
+// "usage: moxquest [--play MAP.map [--movie MOVIE.nmv]] [--scale N] [--window | --fullscreen]"
+std::string moxquest_usage();
+
 // Every fatal error ends in the one shutdown routine; the one way into a map
 // and the hand-over points are filled in before anything can load.
 void wire_subsystems();

@@ -44,19 +44,22 @@ TEST(SettingsTest, ReadsTheThreeValuesWithDefaultsAndLimits)
         EXPECT_EQ(sound_volume, c.sound) << (c.contents ? c.contents : "(no file)");
         EXPECT_EQ(music_volume, c.music) << (c.contents ? c.contents : "(no file)");
         EXPECT_EQ(windowed, c.windowed_flag) << (c.contents ? c.contents : "(no file)");
+        EXPECT_EQ(stored_windowed, c.windowed_flag);
     }
 }
 
-TEST(SettingsTest, WritesTheFileTheReaderReads)
+// A mode set for one run from the command line is not what the file keeps.
+TEST(SettingsTest, WritesTheFileTheReaderReadsWithTheStoredModeNotTheOneInUse)
 {
     ScratchDir dir;
     sound_volume = 204;
     music_volume = 0;
-    windowed = 1;
+    windowed = 0;
+    stored_windowed = 1;
     ASSERT_TRUE(write_settings(SETTINGS_FILE));
     EXPECT_EQ(dir.read("data/settings.txt"), "204\n0\n1");
     sound_volume = music_volume = VOLUME_MAX;
-    windowed = 0;
+    windowed = stored_windowed = 0;
 }
 
 BITMAP *small_bitmap()

@@ -3,7 +3,9 @@
 # Source it from a test script; it needs MOX_BIN (the folder holding the
 # programs) and MOX_ROOT (the repository root), which CTest sets.
 #
-#   e2e_start_xvfb            starts Xvfb on a free display :N (Xvfb chooses) and exports DISPLAY
+#   e2e_start_xvfb [WxHxD]    starts Xvfb on a free display :N (Xvfb chooses) and exports DISPLAY;
+#                             its screen is 1024x768x24 unless given, where both programs'
+#                             windows are their own size (the factor that fits is 1)
 #   e2e_make_scratch          makes a scratch folder laid out like the repository root and
 #                             sets SCRATCH: data/ links the datafiles, music and patches,
 #                             copies the levels, has an empty saves/ and a windowed
@@ -15,11 +17,13 @@
 #   e2e_find_window TITLE     waits (20 s) for the window named exactly TITLE; sets WINDOW
 #   e2e_hold_key KEY [MS]     holds KEY for MS milliseconds (at least 50, default 100)
 #   e2e_keys KEY...           holds each KEY in turn (100 ms each, 100 ms apart)
-#   e2e_wait_until_drawn      waits (30 s) until WINDOW shows the title screen (start-up and the
-#                             logo are over)
+#   e2e_wait_until_drawn [X Y]
+#                             waits (30 s) until WINDOW shows the title screen (start-up and the
+#                             logo are over); X Y: where the picture starts in the window
 #   e2e_new_game              on the title screen, starts a new game (the first entry) and skips
 #                             the story introduction with Escape
 #   e2e_click X Y [BUTTON]    clicks at (X, Y) inside WINDOW (default button 1)
+#   e2e_window_size           prints WINDOW's size as "WxH"
 #   e2e_wait_for_file PATH [SECONDS]
 #                             waits until PATH exists and is no longer growing (default 15 s)
 #   e2e_wait_exit [SECONDS]   waits for the program to end; sets PROGRAM_STATUS
@@ -105,10 +109,10 @@ e2e_fail() {
 e2e_start_xvfb() {
     # Xvfb picks a free display number itself and writes it to a file once it
     # is ready, so tests running side by side never share a server.
-    local numfile pid tries
+    local numfile pid tries screen=${1:-1024x768x24}
     e2e_temp_file display
     numfile=$E2E_TEMP
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
     pid=$!
     E2E_PIDS+=("$pid")
     for ((tries = 0; tries < 200; tries++)); do
@@ -171,9 +175,9 @@ e2e_keys() {
 # are seen by no screen): black at its left edge, where the title screen
 # shows its backdrop.
 e2e_wait_until_drawn() {
-    local tries mean
+    local tries mean x=${1:-0} y=${2:-0}
     for ((tries = 0; tries < 150; tries++)); do
-        mean=$(import -window "$WINDOW" -crop 100x300+0+100 -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+        mean=$(import -window "$WINDOW" -crop "100x300+$x+$((y + 100))" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
         awk -v m="${mean:-0}" 'BEGIN { exit !(m > 0.05) }' && return 0
         sleep 0.2
     done
@@ -200,6 +204,10 @@ e2e_click() {
     sleep 0.15
     xdotool mouseup --window "$WINDOW" "${3:-1}"
     sleep 0.05
+}
+
+e2e_window_size() {
+    xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
 e2e_wait_for_file() {

@@ -83,6 +83,7 @@ TEST_F(LoopTest, FSwitchesBetweenFullScreenAndWindow)
 {
     press(KEY_F, 4);
     EXPECT_EQ(editor.mode_id, MODE_FULLSCREEN);
+    EXPECT_EQ(editor.stored_mode_id, MODE_FULLSCREEN) << "a mode chosen by F is kept";
     press(KEY_F);
     EXPECT_EQ(editor.mode_id, MODE_WINDOWED);
     EXPECT_EQ(script.modes, (std::vector<int>{MODE_FULLSCREEN, MODE_WINDOWED}));
@@ -174,19 +175,22 @@ TEST_F(LoopTest, YesQuitsWithStatusZeroAndWritesTheSettings)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
     mox::test::ScratchDir dir;
-    editor.mode_id = MODE_FULLSCREEN;
+    editor.mode_id = editor.stored_mode_id = MODE_FULLSCREEN;
     press(KEY_ESC);
     press(KEY_RIGHT);
     key[KEY_ENTER] = 1;
     EXPECT_EXIT(tick(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "1");
 
+    // A mode set for one run (--fullscreen) is not what the file keeps.
     std::remove(EDITOR_SETTINGS_FILE);
     key[KEY_ENTER] = 0;
-    editor.mode_id = MODE_WINDOWED;
+    editor.mode_id = MODE_FULLSCREEN;
+    editor.stored_mode_id = MODE_WINDOWED;
     pointer(300, 320, 1);  // on "Yes"
     EXPECT_EXIT(tick(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read(EDITOR_SETTINGS_FILE), "2");
+    editor.mode_id = MODE_WINDOWED;
 
     // Enter closes with "No" chosen, and the press on "Yes" in the same tick
     // still quits.
@@ -251,7 +255,7 @@ TEST_F(LoopTest, FailedModeSwitchGoesBackToTheModeThatWorked)
         script = ModalScript();
         script.failing_modes = {c.to};
         script.keys_inside = {KEY_F};  // the key that closes the message is F again
-        editor.mode_id = c.from;
+        editor.mode_id = editor.stored_mode_id = c.from;
         editor.confirm_open = false;
         editor.confirm_choice = 0;
         set_color_depth(16);

@@ -123,7 +123,7 @@ TEST_F(OptionsTest, LeavingTheOptionsWritesTheSettings)
 std::vector<std::pair<int, int>> modes_tried;
 std::vector<std::pair<int, int>> modes_available;
 
-bool stand_in_graphics_mode(int driver, int depth)
+bool stand_in_graphics_mode(int driver, int depth, int, int)
 {
     modes_tried.emplace_back(driver, depth);
     for (const auto &m : modes_available)
