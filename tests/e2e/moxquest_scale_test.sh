@@ -1,6 +1,7 @@
 #!/bin/bash
 # moxquest on a 1920x1080 desktop: the window is the picture at x2, 1280x960;
-# the screenshot key still saves the game's own 640x480 picture; --scale 1
+# the screenshot key still saves the game's own 640x480 picture, which the
+# window shows doubled, colour for colour; --scale 1
 # gives a 640x480 window; --fullscreen holds for one run only: leaving the
 # options menu keeps the windowed flag of data/settings.txt.
 source "$(dirname "$0")/e2e_lib.sh"
@@ -13,6 +14,7 @@ e2e_find_window "Mox's Somnara"
 [[ "$(e2e_window_size)" == 1280x960 ]] || e2e_fail "the window is $(e2e_window_size), not 1280x960"
 e2e_new_game
 sleep 1
+e2e_window_shot "$SCRATCH/before.png"
 e2e_hold_key F1
 e2e_wait_for_file "$SCRATCH/shots/screenshot000.bmp"
 size=$(identify -format '%wx%h' "$SCRATCH/shots/screenshot000.bmp")
@@ -22,6 +24,25 @@ e2e_window_shot "$SCRATCH/window.png"
 /usr/bin/convert "$SCRATCH/window.png" -sample 640x480! -sample 1280x960! "$SCRATCH/blocks.png"
 differing=$(compare -metric AE "$SCRATCH/window.png" "$SCRATCH/blocks.png" null: 2>&1)
 [[ "$differing" == 0 ]] || e2e_fail "the window is not made of 2x2 blocks ($differing pixels differ)"
+# Of the same colours: wherever the window did not change while the
+# screenshot was taken, its block equals the screenshot's pixel.
+/usr/bin/convert "$SCRATCH/shots/screenshot000.bmp" "$SCRATCH/shot.png"
+/usr/bin/python3 - "$SCRATCH/before.png" "$SCRATCH/window.png" "$SCRATCH/shot.png" <<'PY' ||
+import sys
+from PIL import Image
+before, after, shot = (Image.open(f).convert("RGB") for f in sys.argv[1:])
+b, a, s = before.load(), after.load(), shot.load()
+still = wrong = 0
+for y in range(960):
+    for x in range(1280):
+        if b[x, y] == a[x, y]:
+            still += 1
+            if a[x, y] != s[x // 2, y // 2]:
+                wrong += 1
+assert still > 1280 * 960 * 9 // 10, f"only {still} pixels stayed still"
+assert wrong == 0, f"{wrong} of {still} still pixels differ from the screenshot"
+PY
+    e2e_fail "the window's colours are not the screenshot's"
 e2e_stop_process "$PROGRAM_PID"
 
 e2e_start_program moxquest --scale 1
