@@ -9,38 +9,49 @@ source "$(dirname "$0")/e2e_lib.sh"
 e2e_start_xvfb 1920x1080x24
 e2e_make_scratch           # starts windowed, both volumes 255
 
+# The first level's background held still, so that a window shot can be
+# compared with the screenshot pixel for pixel.
+"$MOX_BIN/maptext" to-text "$SCRATCH/data/levels/original levels/level1.map" |
+    sed 's/^scroll: .*/scroll: 0 0/' | e2e_write_map "$SCRATCH/data/levels/original levels/level1.map"
+
 e2e_start_program moxquest
 e2e_find_window "Mox's Somnara"
 [[ "$(e2e_window_size)" == 1280x960 ]] || e2e_fail "the window is $(e2e_window_size), not 1280x960"
 e2e_new_game
 sleep 1
-e2e_window_shot "$SCRATCH/before.png"
+# Window shots around the screenshot tell the cells that move.
+e2e_window_shot "$SCRATCH/moving1.png"
+sleep 0.3
+e2e_window_shot "$SCRATCH/moving2.png"
 e2e_hold_key F1
 e2e_wait_for_file "$SCRATCH/shots/screenshot000.bmp"
 size=$(identify -format '%wx%h' "$SCRATCH/shots/screenshot000.bmp")
 [[ "$size" == 640x480 ]] || e2e_fail "the screenshot is $size, not 640x480"
 # The window shows that picture doubled: each screenshot pixel is a 2x2 block.
 e2e_window_shot "$SCRATCH/window.png"
+sleep 0.2
+e2e_window_shot "$SCRATCH/moving3.png"
 /usr/bin/convert "$SCRATCH/window.png" -sample 640x480! -sample 1280x960! "$SCRATCH/blocks.png"
 differing=$(compare -metric AE "$SCRATCH/window.png" "$SCRATCH/blocks.png" null: 2>&1)
 [[ "$differing" == 0 ]] || e2e_fail "the window is not made of 2x2 blocks ($differing pixels differ)"
-# Of the same colours: wherever the window did not change while the
-# screenshot was taken, its block equals the screenshot's pixel.
+# Of the same colours: in every cell of the map that stayed the same in all
+# the window shots (Mox, the exit and the lamps move), each block equals the
+# screenshot's pixel.
 /usr/bin/convert "$SCRATCH/shots/screenshot000.bmp" "$SCRATCH/shot.png"
-/usr/bin/python3 - "$SCRATCH/before.png" "$SCRATCH/window.png" "$SCRATCH/shot.png" <<'PY' ||
+/usr/bin/python3 - "$SCRATCH/shot.png" "$SCRATCH/window.png" "$SCRATCH"/moving?.png <<'PY' ||
 import sys
 from PIL import Image
-before, after, shot = (Image.open(f).convert("RGB") for f in sys.argv[1:])
-b, a, s = before.load(), after.load(), shot.load()
+s, a, *others = (Image.open(f).convert("RGB").load() for f in sys.argv[1:])
 still = wrong = 0
-for y in range(960):
-    for x in range(1280):
-        if b[x, y] == a[x, y]:
-            still += 1
-            if a[x, y] != s[x // 2, y // 2]:
-                wrong += 1
-assert still > 1280 * 960 * 9 // 10, f"only {still} pixels stayed still"
-assert wrong == 0, f"{wrong} of {still} still pixels differ from the screenshot"
+for cy in range(0, 960, 64):
+    for cx in range(0, 1280, 64):
+        cell = [(x, y) for y in range(cy, cy + 64) for x in range(cx, cx + 64)]
+        if any(o[p] != a[p] for o in others for p in cell):
+            continue
+        still += 1
+        wrong += sum(a[x, y] != s[x // 2, y // 2] for x, y in cell)
+assert still >= 200, f"only {still} of 300 cells stayed still"
+assert wrong == 0, f"{wrong} pixels of the {still} still cells differ from the screenshot"
 PY
     e2e_fail "the window's colours are not the screenshot's"
 e2e_stop_process "$PROGRAM_PID"
