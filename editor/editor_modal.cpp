@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <thread>
+
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "level/stop_signals.h"
@@ -14,23 +16,34 @@ constexpr int TEXT_BACKGROUND = 1;  // the status lines' opaque background pixel
 // is shown scaled like every frame.
 void allegro_clear_screen() { clear_to_color(editor_buffer, 0); }
 
+std::thread::id gui_thread;  // the thread running the GUI loop
+
 // Allegro's GUI loop (the file selector, the dialogs) reads the mouse through
 // these hooks on every pass: the pointer in picture pixels, and the buttons,
 // which is where the picture is shown and a stop asked for meanwhile is
-// acted on.
+// acted on. The GUI's double-click timer reads the buttons too, on Allegro's
+// timer thread: there the hook only answers, for a stop may be freeing the
+// picture on the GUI's thread.
 int gui_mouse_b_or_stop()
 {
-    act_on_stop_request();
-    show_gui_picture();
+    if (std::this_thread::get_id() == gui_thread) {
+        act_on_stop_request();
+        show_gui_picture();
+    }
     return mouse_b;
 }
 
+} // namespace
+
 void take_gui_mouse()
 {
+    gui_thread = std::this_thread::get_id();
     gui_mouse_x = pointer_x;
     gui_mouse_y = pointer_y;
     gui_mouse_b = gui_mouse_b_or_stop;
 }
+
+namespace {
 
 void allegro_show_line(int x, int y, const char *text)
 {

@@ -42,3 +42,7 @@ void show_message(std::initializer_list<const char *> lines);
 // The Allegro versions, which editor_modal starts with.
 EditorModal allegro_editor_modal();
 
+// Points Allegro's GUI mouse at the editor's picture; the button hook shows
+// the picture and acts on a stop only on the thread that called this.
+void take_gui_mouse();
+
