@@ -13,16 +13,17 @@ BITMAP *scaled_copy = nullptr;
 BITMAP *last_shown = nullptr;  // what show_picture_changes showed last
 bool last_shown_is_on_screen = false;
 
-bool set_at_either_depth(ModeSetter set_mode, int driver, int w, int h)
+bool set_at_either_depth(ModeSetter set_mode, int driver, int w, int h, int screen_depth)
 {
-    return set_mode(driver, 16, w, h) || set_mode(driver, 15, w, h);
+    return (screen_depth > 0 && set_mode(driver, screen_depth, w, h)) || set_mode(driver, 16, w, h) ||
+           set_mode(driver, 15, w, h);
 }
 
 bool open_window(const ScreenRequest &r, ModeSetter set_mode, int desktop_w, int desktop_h)
 {
     const int first = r.scale > 0 ? r.scale : window_scale(desktop_w, desktop_h, r.w, r.h);
     for (int scale = first; scale >= 1; scale--) {
-        if (set_at_either_depth(set_mode, GFX_AUTODETECT_WINDOWED, r.w * scale, r.h * scale)) {
+        if (set_at_either_depth(set_mode, GFX_AUTODETECT_WINDOWED, r.w * scale, r.h * scale, r.screen_depth)) {
             picture_placement = {scale, 0, 0};
             return true;
         }
@@ -35,14 +36,14 @@ bool open_full_screen(const ScreenRequest &r, ModeSetter set_mode, int desktop_w
     const int own = r.scale > 0 ? r.scale : 1;
     const bool desktop_known = desktop_w >= r.w && desktop_h >= r.h;
     if ((!desktop_known || full_screen_mode_exists(r.w * own, r.h * own)) &&
-        set_at_either_depth(set_mode, GFX_AUTODETECT_FULLSCREEN, r.w * own, r.h * own)) {
+        set_at_either_depth(set_mode, GFX_AUTODETECT_FULLSCREEN, r.w * own, r.h * own, r.screen_depth)) {
         picture_placement = {own, 0, 0};
         return true;
     }
     if (!desktop_known) return false;
     int scale = largest_scale(desktop_w, desktop_h, r.w, r.h);
     if (r.scale > 0) scale = std::min(scale, r.scale);
-    if (!set_at_either_depth(set_mode, GFX_AUTODETECT_FULLSCREEN, desktop_w, desktop_h)) return false;
+    if (!set_at_either_depth(set_mode, GFX_AUTODETECT_FULLSCREEN, desktop_w, desktop_h, r.screen_depth)) return false;
     picture_placement = {scale, (desktop_w - r.w * scale) / 2, (desktop_h - r.h * scale) / 2};
     return true;
 }
@@ -50,6 +51,14 @@ bool open_full_screen(const ScreenRequest &r, ModeSetter set_mode, int desktop_w
 // Division that rounds toward minus infinity, so a point left of or above
 // the picture never maps into its first column or row.
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Fills the scale - 1 rows below a scaled row with copies of it, unless they
+// are that row itself (the screen's copy, see scaled_copy_for).
+void repeat_row(BITMAP *target, int row, int scale, size_t row_bytes)
+{
+    for (int i = 1; i < scale; i++)
+        if (target->line[row + i] != target->line[row]) std::memcpy(target->line[row + i], target->line[row], row_bytes);
+}
 
 template <typename Pixel>
 void scale_rows_of(BITMAP *picture, BITMAP *target, int scale, int top, int bottom)
@@ -72,19 +81,86 @@ void scale_rows_of(BITMAP *picture, BITMAP *target, int scale, int top, int bott
             for (int x = 0; x < w; x++)
                 for (int i = 0; i < scale; i++) *to++ = from[x];
         }
-        for (int i = 1; i < scale; i++) std::memcpy(target->line[y * scale + i], target->line[y * scale], row_bytes);
+        repeat_row(target, y * scale, scale, row_bytes);
     }
 }
 
-// The scaled copy that is blitted to the screen, remade when the picture's
-// size, depth or the factor changes (a new mode).
-BITMAP *scaled_copy_for(BITMAP *picture, int scale)
+// 15- or 16-bit colours as 32-bit ones, one entry per colour, for the pixel
+// layouts in force when it was filled (a new mode may change them).
+struct ColourTable {
+    int layout[7] = {};
+    uint32_t colour[1 << 16];
+};
+ColourTable colour_table;
+
+const uint32_t *colours_as_32(int depth)
 {
-    const int w = picture->w * scale, h = picture->h * scale, depth = bitmap_color_depth(picture);
+    const int layout[7] = {depth,
+                           depth == 15 ? _rgb_r_shift_15 : _rgb_r_shift_16,
+                           depth == 15 ? _rgb_g_shift_15 : _rgb_g_shift_16,
+                           depth == 15 ? _rgb_b_shift_15 : _rgb_b_shift_16,
+                           _rgb_r_shift_32,
+                           _rgb_g_shift_32,
+                           _rgb_b_shift_32};
+    if (std::memcmp(layout, colour_table.layout, sizeof layout) != 0) {
+        for (int c = 0; c < 1 << 16; c++)
+            colour_table.colour[c] =
+                static_cast<uint32_t>(makecol32(getr_depth(depth, c), getg_depth(depth, c), getb_depth(depth, c)));
+        std::memcpy(colour_table.layout, layout, sizeof layout);
+    }
+    return colour_table.colour;
+}
+
+// Scaling and conversion in one pass: each pixel of the target is written
+// once, and only the picture's pixels are looked up.
+void scale_rows_to_32(BITMAP *picture, BITMAP *target, int scale, int top, int bottom)
+{
+    const uint32_t *as_32 = colours_as_32(bitmap_color_depth(picture));
+    const int w = picture->w;
+    const size_t row_bytes = sizeof(uint32_t) * static_cast<size_t>(w) * scale;
+    for (int y = top; y < bottom; y++) {
+        const uint16_t *from = reinterpret_cast<const uint16_t *>(picture->line[y]);
+        uint32_t *to = reinterpret_cast<uint32_t *>(target->line[y * scale]);
+        if (scale == 1) {
+            for (int x = 0; x < w; x++) to[x] = as_32[from[x]];
+        } else if (scale == 2) {
+            for (int x = 0; x < w; x++) to[2 * x] = to[2 * x + 1] = as_32[from[x]];
+        } else {
+            for (int x = 0; x < w; x++) {
+                const uint32_t c = as_32[from[x]];
+                for (int i = 0; i < scale; i++) *to++ = c;
+            }
+        }
+        repeat_row(target, y * scale, scale, row_bytes);
+    }
+}
+
+// Any other pair of depths, a pixel at a time.
+void scale_rows_between_depths(BITMAP *picture, BITMAP *target, int scale, int top, int bottom)
+{
+    const int from_depth = bitmap_color_depth(picture), to_depth = bitmap_color_depth(target);
+    for (int y = top; y < bottom; y++)
+        for (int x = 0; x < picture->w; x++) {
+            const int c = getpixel(picture, x, y);
+            const int converted = makecol_depth(to_depth, getr_depth(from_depth, c), getg_depth(from_depth, c),
+                                                getb_depth(from_depth, c));
+            rectfill(target, x * scale, y * scale, x * scale + scale - 1, y * scale + scale - 1, converted);
+        }
+}
+
+// The scaled copy that is blitted to the screen, at the screen's depth,
+// remade when the picture's size, the factor or the depth changes (a new
+// mode). The scale rows of each picture row share the first one's pixels,
+// so each is written once and read by the blit as often as it is shown.
+BITMAP *scaled_copy_for(BITMAP *picture, int scale, int depth)
+{
+    const int w = picture->w * scale, h = picture->h * scale;
     if (scaled_copy && scaled_copy->w == w && scaled_copy->h == h && bitmap_color_depth(scaled_copy) == depth)
         return scaled_copy;
     release_picture_screen();
     scaled_copy = create_bitmap_ex(depth, w, h);
+    if (scaled_copy)
+        for (int y = 0; y < h; y++) scaled_copy->line[y] = scaled_copy->line[y - y % scale];
     return scaled_copy;
 }
 
@@ -93,8 +169,21 @@ BITMAP *scaled_copy_for(BITMAP *picture, int scale)
 bool set_allegro_mode(int driver, int depth, int w, int h)
 {
     set_color_depth(depth);
-    return set_gfx_mode(driver, w, h, 0, 0) == 0;
+    if (set_gfx_mode(driver, w, h, 0, 0) != 0) return false;
+    if (depth == 32) {
+        // Setting a mode resets the 16-bit layout, and only a 16-bit screen
+        // sets it to the display's order. Pinned to that order, the bitmaps
+        // keep their colours when a later mode is a 16-bit one.
+        set_color_depth(16);
+        const bool rgb = _rgb_r_shift_32 > _rgb_b_shift_32;
+        _rgb_r_shift_16 = rgb ? 11 : 0;
+        _rgb_g_shift_16 = 5;
+        _rgb_b_shift_16 = rgb ? 0 : 11;
+    }
+    return true;
 }
+
+int converting_screen_depth() { return system_driver && desktop_color_depth() == 32 ? 32 : 0; }
 
 bool allegro_full_screen_mode_exists(int w, int h)
 {
@@ -145,7 +234,15 @@ void scale_picture_rows(BITMAP *picture, BITMAP *target, int scale, int top, int
     top = std::max(top, 0);
     bottom = std::min(bottom, picture->h);
     if (top >= bottom) return;
-    switch (bitmap_color_depth(picture)) {
+    const int depth = bitmap_color_depth(picture), target_depth = bitmap_color_depth(target);
+    if (target_depth != depth) {
+        if ((depth == 15 || depth == 16) && target_depth == 32)
+            scale_rows_to_32(picture, target, scale, top, bottom);
+        else
+            scale_rows_between_depths(picture, target, scale, top, bottom);
+        return;
+    }
+    switch (depth) {
     case 15:
     case 16: scale_rows_of<uint16_t>(picture, target, scale, top, bottom); return;
     case 32: scale_rows_of<uint32_t>(picture, target, scale, top, bottom); return;
@@ -159,11 +256,11 @@ void show_picture_rows(BITMAP *picture, int top, int bottom)
 {
     const PicturePlacement &p = picture_placement;
     if (!screen || top >= bottom) return;
-    if (p.scale == 1) {
+    if (p.scale == 1 && bitmap_color_depth(screen) == bitmap_color_depth(picture)) {
         blit(picture, screen, 0, top, p.x, p.y + top, picture->w, bottom - top);
         return;
     }
-    BITMAP *scaled = scaled_copy_for(picture, p.scale);
+    BITMAP *scaled = scaled_copy_for(picture, p.scale, bitmap_color_depth(screen));
     if (!scaled) {  // no memory for the copy: the picture unscaled beats none
         blit(picture, screen, 0, top, p.x, p.y + top, picture->w, bottom - top);
         return;

@@ -26,19 +26,30 @@ int largest_scale(int room_w, int room_h, int w, int h);
 int window_scale(int desktop_w, int desktop_h, int w, int h);
 
 // What the program asks for: a window or full screen, a factor (0: the
-// largest that fits) and the size of its picture.
+// largest that fits) and the size of its picture. A screen_depth of 32 (the
+// desktop's) is tried before 16 and 15 for each size: the program keeps
+// drawing at 16 bits and its picture is converted as it is scaled, so the X
+// server is handed pixels it can take as they are. 0 keeps the screen at the
+// picture's depth.
 struct ScreenRequest {
     bool windowed;
     int scale;
     int w, h;
+    int screen_depth = 0;
 };
 
 // Sets one graphics mode (driver, colour depth, size); true on success. A
 // hook, so tests without a display can say which modes exist.
 using ModeSetter = bool (*)(int driver, int depth, int w, int h);
 
-// The real one: set_color_depth, then set_gfx_mode.
+// The real one: set_color_depth, then set_gfx_mode. A screen deeper than
+// 16 bits leaves the colour depth at 16 for every bitmap made or loaded
+// after it, in the layout a 16-bit screen gets on this display.
 bool set_allegro_mode(int driver, int depth, int w, int h);
+
+// The depth for ScreenRequest::screen_depth: the desktop's when it is 32,
+// else 0 (a 16-bit or unknown desktop keeps the screen at the picture's).
+int converting_screen_depth();
 
 // Whether the full-screen driver offers a mode of that size at 16 or 15
 // bits; true when it cannot tell. Allegro's X11 driver "sets" a mode it does
@@ -62,7 +73,8 @@ void desktop_size(int &w, int &h);
 
 // Copies rows top..bottom-1 of a picture to `target`, each pixel made a
 // scale x scale block, starting at the target's row top * scale. The target
-// is at least picture size times scale and of the picture's colour depth.
+// is at least picture size times scale, of the picture's colour depth or
+// deeper (each pixel converted as Allegro's blit would).
 void scale_picture_rows(BITMAP *picture, BITMAP *target, int scale, int top, int bottom);
 
 // Shows rows top..bottom-1 of the picture on `screen` at the placement

@@ -23,7 +23,8 @@ bool set_game_graphics_mode(int driver)
 {
     int desktop_w, desktop_h;
     desktop_size(desktop_w, desktop_h);
-    const ScreenRequest request = {driver == GFX_AUTODETECT_WINDOWED, forced_scale, GAME_SCREEN_W, GAME_SCREEN_H};
+    const ScreenRequest request = {driver == GFX_AUTODETECT_WINDOWED, forced_scale, GAME_SCREEN_W, GAME_SCREEN_H,
+                                   converting_screen_depth()};
     return open_picture_screen(request, try_graphics_mode, desktop_w, desktop_h);
 }
 

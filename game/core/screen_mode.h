@@ -17,8 +17,9 @@ extern int forced_scale;
 
 // A window (GFX_AUTODETECT_WINDOWED) at the largest factor that fits, or
 // full screen (any other driver): 640x480 itself, else the desktop's own
-// resolution with the picture scaled and centred on black. Each at 16 bits,
-// else 15.
+// resolution with the picture scaled and centred on black. Each at the
+// desktop's 32 bits (the picture still drawn at 16, converted as it is
+// scaled), else 16, else 15.
 bool set_game_graphics_mode(int driver);
 
 // Switches between full screen and a window. When the other mode cannot be

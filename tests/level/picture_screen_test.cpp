@@ -101,6 +101,13 @@ TEST_F(PictureScreenTest, ModesAreTriedInOrderAndTheFirstThatWorksPlacesThePictu
          {{F, 16, 1920, 1080}, {F, 15, 1920, 1080}}, {}},
         {"unknown desktop: the picture's own size, listed or not", {false, 0, 640, 480}, 0, 0, {}, false,
          {{F, 16, 640, 480}, {F, 15, 640, 480}}, {}},
+        {"the desktop's depth first", {true, 0, 640, 480, 32}, 1920, 1080, {{W, 32, 1280, 960}}, true,
+         {{W, 32, 1280, 960}}, {2, 0, 0}},
+        {"no 32 bits: 16, at each factor", {true, 0, 640, 480, 32}, 1920, 1080, {{W, 16, 640, 480}}, true,
+         {{W, 32, 1280, 960}, {W, 16, 1280, 960}, {W, 15, 1280, 960}, {W, 32, 640, 480}, {W, 16, 640, 480}},
+         {1, 0, 0}},
+        {"full screen at the desktop's size and depth", {false, 0, 640, 480, 32}, 1920, 1080,
+         {{F, 32, 1920, 1080}}, true, {{F, 32, 1920, 1080}}, {2, 320, 60}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,6 +162,48 @@ TEST_F(PictureScreenTest, ScalingMakesEachPixelABlockAndTouchesOnlyTheRowsAsked)
             destroy_bitmap(target);
         }
     }
+}
+
+// A 15- or 16-bit picture shown on a 32-bit screen: every colour it can hold
+// comes out as Allegro's own blit converts it, in either layout of the
+// 16-bit pixels (a new mode may change it between two frames), and rows
+// outside the band are left alone.
+TEST_F(PictureScreenTest, ScalingIntoA32BitTargetConvertsEachColourAsAllegrosBlit)
+{
+    const int saved16[3] = {_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16};
+    const int saved15[3] = {_rgb_r_shift_15, _rgb_g_shift_15, _rgb_b_shift_15};
+    for (bool rgb : {false, true}) {
+        _rgb_r_shift_16 = rgb ? 11 : 0, _rgb_b_shift_16 = rgb ? 0 : 11;
+        _rgb_r_shift_15 = rgb ? 10 : 0, _rgb_b_shift_15 = rgb ? 0 : 10;
+        for (int depth : {16, 15}) {
+            // One pixel of each colour the depth holds.
+            BITMAP *picture = create_bitmap_ex(depth, 256, depth == 16 ? 256 : 128);
+            for (int y = 0; y < picture->h; y++)
+                for (int x = 0; x < 256; x++) putpixel(picture, x, y, y * 256 + x);
+            BITMAP *converted = create_bitmap_ex(32, picture->w, picture->h);
+            blit(picture, converted, 0, 0, 0, 0, picture->w, picture->h);
+            for (int scale : {1, 2, 3}) {
+                SCOPED_TRACE(std::string(rgb ? "RGB" : "BGR") + " depth " + std::to_string(depth) + " scale " +
+                             std::to_string(scale));
+                BITMAP *target = create_bitmap_ex(32, picture->w * scale, picture->h * scale);
+                const int untouched = makecol32(1, 2, 3);
+                clear_to_color(target, untouched);
+                scale_picture_rows(picture, target, scale, 1, picture->h - 1);
+                for (int ty = 0; ty < target->h; ty++)
+                    for (int tx = 0; tx < target->w; tx++) {
+                        const int row = ty / scale;
+                        const int want =
+                            row >= 1 && row < picture->h - 1 ? getpixel(converted, tx / scale, row) : untouched;
+                        ASSERT_EQ(getpixel(target, tx, ty), want) << "at " << tx << "," << ty;
+                    }
+                destroy_bitmap(target);
+            }
+            destroy_bitmap(converted);
+            destroy_bitmap(picture);
+        }
+    }
+    _rgb_r_shift_16 = saved16[0], _rgb_g_shift_16 = saved16[1], _rgb_b_shift_16 = saved16[2];
+    _rgb_r_shift_15 = saved15[0], _rgb_g_shift_15 = saved15[1], _rgb_b_shift_15 = saved15[2];
 }
 
 TEST(ScreenOptionsTest, ReadsTheScreenOptionsAndRefusesTheRest)
