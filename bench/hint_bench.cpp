@@ -26,15 +26,7 @@ namespace {
 
 std::string shipped_dir() { return std::string(MOX_ROOT) + "/" + DEFAULT_LEVEL_DIR; }
 
-std::vector<std::string> levels_with_hints()
-{
-    std::vector<std::string> maps;
-    walk_chain(shipped_dir().c_str(), DEFAULT_FIRST_MAP, [&](const char *name) {
-        maps.push_back(name);
-        return true;
-    });
-    return maps;
-}
+std::vector<std::string> levels_with_hints() { return chain_maps(shipped_dir().c_str(), DEFAULT_FIRST_MAP); }
 
 // The moments of a level to ask from: its first rest, then a quarter, half
 // and three quarters of the way along its solution.

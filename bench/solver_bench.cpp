@@ -28,11 +28,7 @@ std::string shipped_dir() { return std::string(MOX_ROOT) + "/" + DEFAULT_LEVEL_D
 
 std::vector<std::string> shipped_maps()
 {
-    std::vector<std::string> maps;
-    walk_chain(shipped_dir().c_str(), DEFAULT_FIRST_MAP, [&](const char *name) {
-        maps.push_back(name);
-        return true;
-    });
+    std::vector<std::string> maps = chain_maps(shipped_dir().c_str(), DEFAULT_FIRST_MAP);
     maps.push_back("credits.map");
     return maps;
 }

@@ -121,3 +121,14 @@ ChainEnd walk_chain(const char *dir, const char *first_map_name, const std::func
     }
     return ChainEnd::end;
 }
+
+std::vector<std::string> chain_maps(const char *dir, const char *first_map_name, ChainEnd *end)
+{
+    std::vector<std::string> maps;
+    const ChainEnd how = walk_chain(dir, first_map_name, [&](const char *name) {
+        maps.push_back(name);
+        return true;
+    });
+    if (end) *end = how;
+    return maps;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "level/map_file.h"
@@ -58,3 +59,7 @@ enum class ChainEnd {
 ChainEnd walk_chain(const char *dir, const char *first_map_name,
                     const std::function<bool(const char *map_name)> &visit, char *missing = nullptr,
                     size_t missing_cap = 0, const std::function<bool()> &after_read = {});
+
+// The map file names of the chain from first_map in dir, in order; end (when
+// given) says where the walk ended.
+std::vector<std::string> chain_maps(const char *dir, const char *first_map_name, ChainEnd *end = nullptr);

@@ -27,7 +27,7 @@ bool TutorialMenu::step()
 {
     bool done = false;
     cursor_.step(selection, 0, TUTORIAL_ENTRIES - 1);
-    if (press_once(confirm_latch, key[KEY_ENTER] || bound_key_down(player.keys[Action::act]))) {
+    if (press_once(confirm_latch, confirm_keys_down(player.keys))) {
         play_sound(SOUND_MENU_SELECT);
         if (selection != BACK) {
             start_lesson(selection + 1);

@@ -19,7 +19,7 @@ namespace {
 // times as long.
 constexpr int PAUSE_FACTOR = 4;
 
-bool box_key_down() { return bound_key_down(player.keys[Action::act]) || key[KEY_ENTER]; }
+bool box_key_down() { return confirm_keys_down(player.keys); }
 
 int magenta() { return makecol(255, 0, 255); }
 

@@ -109,12 +109,9 @@ TEST(MapText, EveryMapSurvivesTheTripThroughText)
 TEST(MapText, ShippedMapsMatchTheirPictures)
 {
     mox::test::ScratchDir dir;
-    std::vector<std::string> maps;
-    ASSERT_EQ(walk_chain(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, [&](const char *name) {
-                  maps.push_back(name);
-                  return true;
-              }),
-              ChainEnd::end);
+    ChainEnd end;
+    std::vector<std::string> maps = chain_maps(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, &end);
+    ASSERT_EQ(end, ChainEnd::end);
     const size_t levels = maps.size();
     maps.push_back("credits.map");
     std::set<std::string> ideas;

@@ -40,11 +40,8 @@ std::string read_file(const std::string &path)
 // The maps of the default chain, in order; run inside a ScratchDir.
 std::vector<std::string> default_chain()
 {
-    std::vector<std::string> maps;
-    const ChainEnd end = walk_chain(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, [&](const char *name) {
-        maps.push_back(name);
-        return true;
-    });
+    ChainEnd end;
+    std::vector<std::string> maps = chain_maps(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, &end);
     EXPECT_EQ(end, ChainEnd::end);
     return maps;
 }

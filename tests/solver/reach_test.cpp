@@ -71,11 +71,7 @@ TEST(CellProof, ShippedLevelsWithTheirExitBoxedInAreUnreachableAtOnce)
 {
     ScratchDir dir;
     dir.write("data/levels/test/.keep", "");
-    std::vector<std::string> maps;
-    walk_chain(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, [&](const char *name) {
-        maps.push_back(name);
-        return true;
-    });
+    std::vector<std::string> maps = chain_maps(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP);
     maps.push_back("credits.map");
     int boxed = 0;
     for (const std::string &name : maps) {

@@ -161,11 +161,8 @@ TEST_F(SolverTest, StepsNameTheFallsAndTeleportsInsideAMove)
 // solved within the default budget; the chain itself must reach "end".
 TEST_F(SolverTest, EveryShippedLevelIsSolvedWithinTheBudget)
 {
-    std::vector<std::string> maps;
-    const ChainEnd end = walk_chain(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, [&](const char *name) {
-        maps.push_back(name);
-        return true;
-    });
+    ChainEnd end;
+    std::vector<std::string> maps = chain_maps(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, &end);
     EXPECT_EQ(end, ChainEnd::end);
     maps.push_back("credits.map");
     for (const std::string &name : maps) {
