@@ -84,7 +84,8 @@ has share/doc/moxquest/changelog.gz
 # size their folder says, the manual pages format without a warning, and the
 # metadata carry the entries' ids.
 dpkg-deb -x "$deb" "$SCRATCH/root" || e2e_fail "dpkg-deb -x failed"
-share=$SCRATCH/root/usr/share   # the package installs under /usr
+usr=$SCRATCH/root/usr   # the package installs under /usr
+share=$usr/share
 for p in moxquest moxedit; do
     id=org.example.somnara.$p
     entry=$share/applications/$id.desktop
@@ -110,7 +111,7 @@ for p in moxquest moxedit; do
     grep -qF "<release version=\"$version\"" "$metainfo" || e2e_fail "$id.metainfo.xml has no release $version"
 done
 # The title screen's "Version N" is the package's version.
-grep -aqF "Version $version" "$SCRATCH/root/usr/lib/games/moxquest/moxquest" ||
+grep -aqF "Version $version" "$usr/lib/games/moxquest/moxquest" ||
     e2e_fail "the title screen does not show Version $version"
 zcat "$share/doc/moxquest/changelog.gz" | cmp -s - "$MOX_ROOT/packaging/changelog" ||
     e2e_fail "changelog.gz is not packaging/changelog"
