@@ -8,7 +8,6 @@
 
 #include "game/solver/reports.h"
 #include "game/solver/solver.h"
-#include "level/current_set.h"
 #include "level/map_text.h"
 #include "tests/support/test_support.h"
 #include "tools/moxsolve/solution_check.h"
@@ -145,9 +144,9 @@ TEST_F(ReportsTest, AblationSaysWhichSpecialCellsTheSolutionNeeds)
     }
 }
 
-TEST(CheeseTest, CarelessPlayIsRepeatableAndWhatFinishesReplaysToTheExit)
+TEST_F(ReportsTest, CarelessPlayIsRepeatableAndWhatFinishesReplaysToTheExit)
 {
-    const SolveReport r = solve_map(std::string(DEFAULT_LEVEL_DIR) + "level15.map", {});
+    const SolveReport r = load({"..........X", ".@.......##", "###########"});
     ASSERT_EQ(r.outcome, SolveOutcome::solved);
     const CheeseResult first = cheese(*r.loaded, 7, 4, 3000);
     const CheeseResult again = cheese(*r.loaded, 7, 4, 3000);
@@ -156,7 +155,7 @@ TEST(CheeseTest, CarelessPlayIsRepeatableAndWhatFinishesReplaysToTheExit)
         EXPECT_EQ(first.plays[i].name, again.plays[i].name);
         EXPECT_EQ(first.plays[i].ending, again.plays[i].ending);
     }
-    // Walking right and building above at every cell climbs onto the bridge's end.
+    // Walking right and building above at every cell climbs the step to the exit.
     int finished = 0;
     for (const CheesePlay &p : first.plays) {
         if (!p.finished) continue;
