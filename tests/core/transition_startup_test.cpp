@@ -137,8 +137,9 @@ TEST(StartupTest, ResourcesAreReadyForTheFirstFrame)
     }
     level.teleports.clear();
     EXPECT_EQ(banner.font, data_font(system_data, SYS_FONT_TITLE));
-    ASSERT_EQ(level_sets.size(), 1u) << "the level set list is built";
-    EXPECT_STREQ(level_sets[0].name, "My Levels");
+    // The list is built: the set this test wrote, beside the shipped ones.
+    EXPECT_TRUE(std::any_of(level_sets.begin(), level_sets.end(),
+                            [](const LevelSet &s) { return std::string(s.name) == "My Levels"; }));
     destroy_back_buffer();
 }
 

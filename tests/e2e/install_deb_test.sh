@@ -63,6 +63,8 @@ done
 has "share/games/moxquest/data/levels/original levels/level1.map"
 has "share/games/moxquest/data/levels/original levels/credits.map"
 has "share/games/moxquest/data/levels/original levels/credits.nmv"
+has "share/games/moxquest/data/levels/deep dreams/deep dreams.nls"
+has "share/games/moxquest/data/levels/deep dreams/dream1.map"
 grep -qE '^\./usr/share/games/moxquest/data/music/[^/]+\.mid$' <<<"$paths" || e2e_fail "the package has no music"
 for size in 16 32 48 64 128 256; do
     has "share/icons/hicolor/${size}x${size}/apps/moxquest.png"

@@ -18,6 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 using mox::test::ScratchDir;
 
+// A scratch folder without the copied shipped levels, so that only the sets
+// a test writes are found.
+class BareScratchDir : public ScratchDir {
+public:
+    BareScratchDir() { fs::remove_all(path() + "/data/levels"); }
+};
+
 std::vector<std::string> listed_names()
 {
     std::vector<std::string> names;
@@ -27,7 +34,7 @@ std::vector<std::string> listed_names()
 
 TEST(LevelSets, SubfolderSetsComeBeforeTheirFoldersOwnAndTheRootIsNotSearched)
 {
-    ScratchDir dir;
+    BareScratchDir dir;
     dir.write("root.nls", "r.map\nIn the working folder\n");
     dir.write("packs/outer.nls", "o.map\nOuter\n");
     dir.write("packs/inner/deeper/deep.nls", "d.map\nDeep\n");
@@ -127,21 +134,30 @@ TEST(LevelSets, DamagedSetFiles)
 }
 
 // The game runs from the repository root (./play does): test fixtures and
-// fuzz seeds there must not show up in its list of level sets.
+// fuzz seeds there must not show up in its list of level sets, and the
+// shipped hard set does, ready to be chosen.
 TEST(LevelSets, FromTheRepositoryRootOnlyTheShippedSetsAreFound)
 {
     const fs::path previous = fs::current_path();
     fs::current_path(MOX_ROOT);
     build_level_set_list();
     fs::current_path(previous);
-    for (const LevelSet &set : level_sets)
+    int hard_sets = 0;
+    for (const LevelSet &set : level_sets) {
         EXPECT_EQ(std::string(set.dir).rfind("data/levels/", 0), 0u) << set.dir << set.set_file;
+        if (std::string(set.name) != "Deep Dreams") continue;
+        hard_sets++;
+        EXPECT_STREQ(set.dir, "data/levels/deep dreams/");
+        EXPECT_STREQ(set.start_map, "dream1.map");
+        EXPECT_STREQ(set.set_file, "deep dreams.nls");
+    }
+    EXPECT_EQ(hard_sets, 1);
     level_sets.clear();
 }
 
 TEST(LevelSets, UnusableSetsAreLeftOutOfTheList)
 {
-    ScratchDir dir;
+    BareScratchDir dir;
     dir.write("sets/good.nls", "a.map\nGood\n");
     dir.write("sets/escape.nls", "../a.map\nEscape\n");
     dir.write("sets/empty.nls", "");
@@ -151,7 +167,7 @@ TEST(LevelSets, UnusableSetsAreLeftOutOfTheList)
 
 TEST(LevelSets, ChoosingASetMakesItCurrentAndItsFirstMapIsFoundInItsFolder)
 {
-    ScratchDir dir;
+    BareScratchDir dir;
     MapFields m;
     m.clear_cells();
     copy_text(m.file_name, sizeof m.file_name, "a.map");

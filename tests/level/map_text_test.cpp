@@ -10,6 +10,7 @@
 #include "level/level_sets.h"
 #include "level/map_file.h"
 #include "level/map_text.h"
+#include "tests/support/shipped_sets.h"
 #include "tests/support/test_support.h"
 #include "level/text_reader.h"
 
@@ -103,32 +104,33 @@ TEST(MapText, EveryMapSurvivesTheTripThroughText)
     EXPECT_EQ(back.teleports[1].entrance_y, 20);
 }
 
-// Every shipped map of the default chain, and the credits level, is made from
-// its text picture, so the pictures stay the truth. A level's picture opens
-// with the one idea the level teaches, and no two levels share one.
+// Every shipped map of each shipped chain, and the credits level, is made
+// from its text picture, so the pictures stay the truth. A level's picture
+// opens with the one idea the level teaches, and no two levels of all the
+// sets share one.
 TEST(MapText, ShippedMapsMatchTheirPictures)
 {
     mox::test::ScratchDir dir;
-    ChainEnd end;
-    std::vector<std::string> maps = chain_maps(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, &end);
-    ASSERT_EQ(end, ChainEnd::end);
-    const size_t levels = maps.size();
-    maps.push_back("credits.map");
     std::set<std::string> ideas;
-    for (size_t i = 0; i < maps.size(); i++) {
-        const std::string name = maps[i].substr(0, maps[i].size() - 4);
-        MapFields from_map, from_text;
-        from_map.clear_cells();
-        ASSERT_EQ(read_map_file((std::string(DEFAULT_LEVEL_DIR) + maps[i]).c_str(), from_map), MapReadResult::complete)
-            << maps[i];
-        const std::string text = dir.read("data/levels/src/" + name + ".txt");
-        std::string error;
-        ASSERT_TRUE(map_from_text(text, from_text, error)) << name << ": " << error;
-        EXPECT_EQ(map_to_text(from_map), map_to_text(from_text)) << name;
-        if (i < levels) {
-            const std::string idea = text.substr(0, text.find('\n'));
-            EXPECT_TRUE(idea.size() > 2 && idea[0] == ';') << name << " does not open with its idea";
-            EXPECT_TRUE(ideas.insert(idea).second) << name << " repeats an idea: " << idea;
+    for (mox::test::ShippedChain chain : mox::test::shipped_chains()) {
+        ASSERT_TRUE(chain.complete) << chain.name;
+        const size_t levels = chain.maps.size();
+        if (chain.original) chain.maps.push_back("credits.map");
+        for (size_t i = 0; i < chain.maps.size(); i++) {
+            const std::string name = chain.maps[i].substr(0, chain.maps[i].size() - 4);
+            MapFields from_map, from_text;
+            from_map.clear_cells();
+            ASSERT_EQ(read_map_file((chain.dir + chain.maps[i]).c_str(), from_map), MapReadResult::complete)
+                << chain.dir << chain.maps[i];
+            const std::string text = dir.read(chain.src + name + ".txt");
+            std::string error;
+            ASSERT_TRUE(map_from_text(text, from_text, error)) << chain.src << name << ": " << error;
+            EXPECT_EQ(map_to_text(from_map), map_to_text(from_text)) << chain.src << name;
+            if (i < levels) {
+                const std::string idea = text.substr(0, text.find('\n'));
+                EXPECT_TRUE(idea.size() > 2 && idea[0] == ';') << chain.src << name << " does not open with its idea";
+                EXPECT_TRUE(ideas.insert(idea).second) << chain.src << name << " repeats an idea: " << idea;
+            }
         }
     }
 }

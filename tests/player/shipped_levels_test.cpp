@@ -1,8 +1,9 @@
-// The levels the game ships, played with the real rules: every map of the
-// default chain has a stored solution (a movie and its text) that reaches the
-// exit, the credits level's fixture solution does too, and from the third map
-// on no level is finished by holding one direction key. The credits movie
-// shows off every ability while the roll passes.
+// The levels the game ships, played with the real rules: every map of each
+// shipped chain (the default set and the optional sets) has a stored solution
+// (a movie and its text) that reaches the exit, the credits level's fixture
+// solution does too, and from the default set's third map on (every map of an
+// optional set) no level is finished by holding one direction key. The
+// credits movie shows off every ability while the roll passes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,13 +22,12 @@
 #include "level/map_file.h"
 #include "tools/movietext/movie_text.h"
 #include "tools/moxsim/sim_engine.h"
+#include "tests/support/shipped_sets.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const char *const SOLUTIONS = "data/levels/src/solutions/";
 
 std::string read_file(const std::string &path)
 {
@@ -35,15 +35,6 @@ std::string read_file(const std::string &path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The maps of the default chain, in order; run inside a ScratchDir.
-std::vector<std::string> default_chain()
-{
-    ChainEnd end;
-    std::vector<std::string> maps = chain_maps(DEFAULT_LEVEL_DIR, DEFAULT_FIRST_MAP, &end);
-    EXPECT_EQ(end, ChainEnd::end);
-    return maps;
 }
 
 std::string stem(const std::string &map_name) { return fs::path(map_name).stem().string(); }
@@ -79,19 +70,25 @@ protected:
 // Each stored movie is what its text compiles to, and plays to the exit.
 TEST_F(ShippedLevels, EveryLevelsSolutionReachesTheExit)
 {
-    const std::vector<std::string> maps = default_chain();
-    ASSERT_GE(maps.size(), 30u);
-    for (const std::string &map : maps) {
-        const std::string movie_path = SOLUTIONS + stem(map) + ".nmv";
-        auto stored = std::make_unique<MovieFields>();
-        ASSERT_EQ(read_movie_file(movie_path.c_str(), *stored), MovieReadResult::complete) << movie_path;
-        EXPECT_STREQ(stored->map_name, map.c_str()) << movie_path;
-        auto compiled = std::make_unique<MovieFields>();
-        std::string error;
-        ASSERT_TRUE(movie_from_text(read_file(SOLUTIONS + stem(map) + ".txt"), *compiled, error)) << map << ": " << error;
-        EXPECT_EQ(movie_to_text(*compiled), movie_to_text(*stored)) << map << ": the movie and its text differ";
-        const Played p = play(movie_path);
-        EXPECT_EQ(p.result.end, SimEnd::exit) << movie_path << " " << p;
+    const std::vector<mox::test::ShippedChain> chains = mox::test::shipped_chains();
+    ASSERT_GE(chains.size(), 2u);
+    for (const mox::test::ShippedChain &chain : chains) {
+        ASSERT_TRUE(chain.complete) << chain.name << ": the chain does not reach \"end\"";
+        ASSERT_GE(chain.maps.size(), chain.original ? 30u : 1u) << chain.name;
+        for (const std::string &map : chain.maps) {
+            const std::string movie_path = chain.solutions + stem(map) + ".nmv";
+            auto stored = std::make_unique<MovieFields>();
+            ASSERT_EQ(read_movie_file(movie_path.c_str(), *stored), MovieReadResult::complete) << movie_path;
+            EXPECT_STREQ(stored->map_name, map.c_str()) << movie_path;
+            EXPECT_EQ(stored->level_folder, chain.dir) << movie_path;
+            auto compiled = std::make_unique<MovieFields>();
+            std::string error;
+            ASSERT_TRUE(movie_from_text(read_file(chain.solutions + stem(map) + ".txt"), *compiled, error))
+                << map << ": " << error;
+            EXPECT_EQ(movie_to_text(*compiled), movie_to_text(*stored)) << map << ": the movie and its text differ";
+            const Played p = play(movie_path);
+            EXPECT_EQ(p.result.end, SimEnd::exit) << movie_path << " " << p;
+        }
     }
 }
 
@@ -113,28 +110,29 @@ TEST_F(ShippedLevels, EveryFixtureSolutionReachesTheExit)
 }
 
 // Holding right (or left) from the start, for longer than any level takes,
-// never reaches the exit of a level after the second: each one asks for more.
+// never reaches the exit of a puzzle: each one asks for more.
 TEST_F(ShippedLevels, NoLaterLevelIsFinishedByHoldingOneDirection)
 {
-    const std::vector<std::string> maps = default_chain();
-    for (size_t i = 2; i < maps.size(); i++) {
-        auto map = std::make_unique<MapFields>();
-        const std::string map_path = std::string(DEFAULT_LEVEL_DIR) + maps[i];
-        ASSERT_EQ(read_map_file(map_path.c_str(), *map), MapReadResult::complete) << map_path;
-        for (const bool right : {true, false}) {
-            auto movie = std::make_unique<MovieFields>();
-            snprintf(movie->level_folder, sizeof movie->level_folder, "%s", DEFAULT_LEVEL_DIR);
-            snprintf(movie->map_name, sizeof movie->map_name, "%s", maps[i].c_str());
-            movie->start_pixel_x = map->start_x * TILE_SIZE;
-            movie->start_pixel_y = map->start_y * TILE_SIZE;
-            std::memcpy(movie->start_cells, map->solid, sizeof movie->start_cells);
-            movie->movie_length = MOVIE_MAX_TICKS;
-            for (int t = 0; t < MOVIE_MAX_TICKS; t++) (right ? movie->right_keys : movie->left_keys)[t] = 1;
-            const std::string path = dir.path() + "/hold.nmv";
-            ASSERT_TRUE(write_movie_file(path.c_str(), *movie));
-            const Played p = play(path, MOVIE_MAX_TICKS);
-            EXPECT_NE(p.result.end, SimEnd::exit) << maps[i] << (right ? " holding right " : " holding left ") << p;
-            EXPECT_NE(p.result.end, SimEnd::error) << maps[i] << " " << p;
+    for (const mox::test::ShippedChain &chain : mox::test::shipped_chains()) {
+        for (size_t i = chain.original ? 2 : 0; i < chain.maps.size(); i++) {
+            auto map = std::make_unique<MapFields>();
+            const std::string map_path = chain.dir + chain.maps[i];
+            ASSERT_EQ(read_map_file(map_path.c_str(), *map), MapReadResult::complete) << map_path;
+            for (const bool right : {true, false}) {
+                auto movie = std::make_unique<MovieFields>();
+                snprintf(movie->level_folder, sizeof movie->level_folder, "%s", chain.dir.c_str());
+                snprintf(movie->map_name, sizeof movie->map_name, "%s", chain.maps[i].c_str());
+                movie->start_pixel_x = map->start_x * TILE_SIZE;
+                movie->start_pixel_y = map->start_y * TILE_SIZE;
+                std::memcpy(movie->start_cells, map->solid, sizeof movie->start_cells);
+                movie->movie_length = MOVIE_MAX_TICKS;
+                for (int t = 0; t < MOVIE_MAX_TICKS; t++) (right ? movie->right_keys : movie->left_keys)[t] = 1;
+                const std::string path = dir.path() + "/hold.nmv";
+                ASSERT_TRUE(write_movie_file(path.c_str(), *movie));
+                const Played p = play(path, MOVIE_MAX_TICKS);
+                EXPECT_NE(p.result.end, SimEnd::exit) << map_path << (right ? " holding right " : " holding left ") << p;
+                EXPECT_NE(p.result.end, SimEnd::error) << map_path << " " << p;
+            }
         }
     }
 }
