@@ -67,6 +67,15 @@ protected:
     mox::test::ScratchDir dir;
 };
 
+// The fewest levels each shipped set holds: the default set and the hard set
+// "Deep Dreams" as they ship, any other set at least one.
+size_t least_levels(const mox::test::ShippedChain &chain)
+{
+    if (chain.original) return 30;
+    if (chain.name == "Deep Dreams") return 12;
+    return 1;
+}
+
 // Each stored movie is what its text compiles to, and plays to the exit.
 TEST_F(ShippedLevels, EveryLevelsSolutionReachesTheExit)
 {
@@ -74,7 +83,7 @@ TEST_F(ShippedLevels, EveryLevelsSolutionReachesTheExit)
     ASSERT_GE(chains.size(), 2u);
     for (const mox::test::ShippedChain &chain : chains) {
         ASSERT_TRUE(chain.complete) << chain.name << ": the chain does not reach \"end\"";
-        ASSERT_GE(chain.maps.size(), chain.original ? 30u : 1u) << chain.name;
+        ASSERT_GE(chain.maps.size(), least_levels(chain)) << chain.name;
         for (const std::string &map : chain.maps) {
             const std::string movie_path = chain.solutions + stem(map) + ".nmv";
             auto stored = std::make_unique<MovieFields>();

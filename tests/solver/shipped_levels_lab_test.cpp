@@ -58,7 +58,7 @@ TEST(ShippedLevelsLab, EveryPuzzleNeedsItsCellsAndResistsCarelessPlay)
             judged++;
         }
     }
-    EXPECT_GE(judged, 34);
+    EXPECT_GE(judged, 44);
 }
 
 } // namespace
