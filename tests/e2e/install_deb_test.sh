@@ -85,8 +85,8 @@ has share/doc/moxquest/changelog.gz
 # Unpacked: the menu entries name the installed commands, the icons are the
 # size their folder says, the manual pages format without a warning, and the
 # metadata carry the entries' ids.
-dpkg-deb -x "$deb" "$SCRATCH/root" || e2e_fail "dpkg-deb -x failed"
-usr=$SCRATCH/root/usr   # the package installs under /usr
+dpkg-deb -x "$deb" "$SCRATCH/unpacked" || e2e_fail "dpkg-deb -x failed"
+usr=$SCRATCH/unpacked/usr   # the package installs under /usr
 share=$usr/share
 for p in moxquest moxedit; do
     id=org.example.somnara.$p
@@ -119,7 +119,7 @@ zcat "$share/doc/moxquest/changelog.gz" | cmp -s - "$MOX_ROOT/packaging/changelo
     e2e_fail "changelog.gz is not packaging/changelog"
 out=$(/usr/bin/python3 "$MOX_ROOT/tests/e2e/check_copyright.py" "$share/doc/moxquest/copyright" "$MOX_ROOT") ||
     e2e_fail "the copyright file: $out"
-out=$(appstreamcli validate-tree --no-net "$SCRATCH/root" 2>&1) || e2e_fail "appstreamcli: $out"
+out=$(appstreamcli validate-tree --no-net "$SCRATCH/unpacked" 2>&1) || e2e_fail "appstreamcli: $out"
 
 # Debian's own checks of a binary package. Its notes on hardening are only
 # informational, but the programs are built with every flag they ask for.
